@@ -1,0 +1,39 @@
+#include "Round.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace doppelstern {
+
+std::int32_t Round(long double value) {
+    // nearbyintl honours the current rounding mode, which is round-to-nearest-even unless
+    // somebody changed it; the comparison below is false for NaN, so NaN fails the check too.
+    const long double rounded = std::nearbyintl(value);
+    constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr long double highest = std::numeric_limits<std::int32_t>::max();
+    if (!(rounded >= lowest && rounded <= highest)) {
+        throw std::range_error("Fehler bei Bereichsprüfung");
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+void ClearFloatingPointErrors() { std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
+
+void RaiseFloatingPointErrors() {
+    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (raised == 0) {
+        return;
+    }
+    ClearFloatingPointErrors();
+    if (raised & FE_INVALID) {
+        throw std::domain_error("Ungültige Gleitkommaoperation");
+    }
+    if (raised & FE_DIVBYZERO) {
+        throw std::domain_error("Gleitkommadivision durch Null");
+    }
+    throw std::overflow_error("Gleitkommaüberlauf");
+}
+
+} // namespace doppelstern
