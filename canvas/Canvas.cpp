@@ -1,0 +1,183 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace doppelstern {
+
+namespace {
+
+// 32-bit end points far apart need more than 64 bits for the products of the line stepping.
+__extension__ using Wide = __int128;
+
+constexpr int NoDirt = std::numeric_limits<int>::max();
+
+} // namespace
+
+Canvas::Canvas(int width, int height, QImage::Format format)
+    : image_(width, height, format), stride_(static_cast<int>(image_.bytesPerLine() / 4)) {
+    Q_ASSERT(image_.depth() == 32);
+    image_.fill(Qt::transparent);
+    TakeDirtyRect();
+}
+
+QRgb Canvas::Stored(QRgb color) const {
+    // Only opaque colours are drawn; formats without alpha keep the alpha byte at 0xff.
+    return image_.hasAlphaChannel() ? qPremultiply(color) : (color | 0xff000000u);
+}
+
+void Canvas::MarkDirty(int left, int top, int right, int bottom) {
+    dirtyLeft_ = std::min(dirtyLeft_, left);
+    dirtyTop_ = std::min(dirtyTop_, top);
+    dirtyRight_ = std::max(dirtyRight_, right);
+    dirtyBottom_ = std::max(dirtyBottom_, bottom);
+}
+
+QRect Canvas::TakeDirtyRect() {
+    QRect dirty;
+    if (dirtyLeft_ != NoDirt) {
+        dirty = QRect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_)) &
+                image_.rect();
+    }
+    dirtyLeft_ = dirtyTop_ = NoDirt;
+    dirtyRight_ = dirtyBottom_ = std::numeric_limits<int>::min();
+    return dirty;
+}
+
+void Canvas::SetClipped(QRgb* bits, int x, int y, QRgb stored) {
+    if (Contains(x, y)) {
+        bits[IndexOf(x, y)] = stored;
+    }
+}
+
+void Canvas::SetPixel(int x, int y, QRgb color) {
+    if (!Contains(x, y)) {
+        return;
+    }
+    reinterpret_cast<QRgb*>(image_.bits())[IndexOf(x, y)] = Stored(color);
+    MarkDirty(x, y, x, y);
+}
+
+void Canvas::SetPixelsAt(const std::int32_t* indices, std::size_t count, QRgb color) {
+    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const QRgb stored = Stored(color);
+    for (std::size_t n = 0; n < count; ++n) {
+        bits[indices[n]] = stored;
+    }
+    if (count > 0) {
+        MarkDirty(0, 0, Width() - 1, Height() - 1);
+    }
+}
+
+void Canvas::LineTo(int x, int y) {
+    const QPoint start = pen_;
+    pen_ = QPoint(x, y);
+
+    // Step along the longer axis; pixel k (0 <= k < steps) lies k steps from the start along it
+    // and round(k * minor / major) along the other, halves rounding away from the start.
+    const std::int64_t dx = std::int64_t(x) - start.x();
+    const std::int64_t dy = std::int64_t(y) - start.y();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    if (major == 0) {
+        return;
+    }
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t majorStart = xMajor ? start.x() : start.y();
+    const std::int64_t minorStart = xMajor ? start.y() : start.x();
+    const std::int64_t majorExtent = xMajor ? Width() : Height();
+    const std::int64_t minorExtent = xMajor ? Height() : Width();
+
+    // Only the steps whose major coordinate lies on the surface can draw anything, and there
+    // are at most a surface's width of them, however far away the end point is.
+    std::int64_t first = majorSign > 0 ? -majorStart : majorStart - majorExtent + 1;
+    std::int64_t last = majorSign > 0 ? majorExtent - 1 - majorStart : majorStart;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, major - 1);
+
+    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const QRgb stored = Stored(penColor_);
+    for (std::int64_t k = first; k <= last; ++k) {
+        const auto offset =
+            static_cast<std::int64_t>((Wide(2) * k * minor + major) / (Wide(2) * major));
+        const std::int64_t minorCoordinate = minorStart + minorSign * offset;
+        if (minorCoordinate < 0 || minorCoordinate >= minorExtent) {
+            continue;
+        }
+        const auto a = static_cast<int>(majorStart + majorSign * k);
+        const auto b = static_cast<int>(minorCoordinate);
+        const int px = xMajor ? a : b;
+        const int py = xMajor ? b : a;
+        bits[IndexOf(px, py)] = stored;
+        MarkDirty(px, py, px, py);
+    }
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) {
+        std::swap(x1, x2);
+    }
+    if (y2 < y1) {
+        std::swap(y1, y2);
+    }
+    const std::int64_t w = std::int64_t(x2) - x1;
+    const std::int64_t h = std::int64_t(y2) - y1;
+    if (w == 0 || h == 0) {
+        return;
+    }
+    // A pixel belongs to an ellipse when its centre lies inside it. Measured in half pixels
+    // from the box's centre, the test needs no fractions: (u/w)^2 + (v/h)^2 <= 1.
+    const auto inside = [](std::int64_t u, std::int64_t v, std::int64_t width,
+                           std::int64_t height) {
+        return width > 0 && height > 0 && u * u * height * height + v * v * width * width <=
+                                               width * width * height * height;
+    };
+    const std::int64_t innerW = w - 2 * std::int64_t(penWidth_);
+    const std::int64_t innerH = h - 2 * std::int64_t(penWidth_);
+    const int left = std::max(x1, 0);
+    const int top = std::max(y1, 0);
+    const int right = std::min(x2, Width());
+    const int bottom = std::min(y2, Height());
+    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const QRgb pen = Stored(penColor_);
+    const QRgb fill = Stored(fillColor_);
+    for (int py = top; py < bottom; ++py) {
+        const std::int64_t v = 2 * std::int64_t(py) + 1 - y1 - std::int64_t(y2);
+        for (int px = left; px < right; ++px) {
+            const std::int64_t u = 2 * std::int64_t(px) + 1 - x1 - std::int64_t(x2);
+            if (!inside(u, v, w, h)) {
+                continue;
+            }
+            bits[IndexOf(px, py)] = inside(u, v, innerW, innerH) ? fill : pen;
+        }
+    }
+    if (left < right && top < bottom) {
+        MarkDirty(left, top, right - 1, bottom - 1);
+    }
+}
+
+void Canvas::Draw(int x, int y, const QImage& source) {
+    const QRect target = QRect(x, y, source.width(), source.height()) & image_.rect();
+    if (target.isEmpty()) {
+        return;
+    }
+    const QImage converted =
+        source.format() == image_.format() ? source : source.convertToFormat(image_.format());
+    const auto rowBytes = static_cast<std::size_t>(target.width()) * 4;
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const uchar* from = converted.constScanLine(row - y) + std::size_t(target.left() - x) * 4;
+        std::memcpy(image_.scanLine(row) + std::size_t(target.left()) * 4, from, rowBytes);
+    }
+    MarkDirty(target.left(), target.top(), target.right(), target.bottom());
+}
+
+void Canvas::Fill(QRgb color) {
+    image_.fill(Stored(color));
+    MarkDirty(0, 0, Width() - 1, Height() - 1);
+}
+
+} // namespace doppelstern

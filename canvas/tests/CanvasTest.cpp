@@ -1,0 +1,294 @@
+#include "Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace doppelstern {
+namespace {
+
+constexpr QRgb White = 0xffffffffu;
+constexpr QRgb Black = 0xff000000u;
+constexpr QRgb Red = 0xffff0000u;
+constexpr QRgb Blue = 0xff0000ffu;
+
+Canvas WhiteCanvas(int width, int height) {
+    Canvas canvas(width, height, QImage::Format_RGB32);
+    canvas.Fill(White);
+    return canvas;
+}
+
+std::vector<QPoint> PixelsOf(const Canvas& canvas, QRgb color) {
+    std::vector<QPoint> found;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            if (canvas.Pixel(x, y) == color) {
+                found.emplace_back(x, y);
+            }
+        }
+    }
+    return found;
+}
+
+struct LineCase {
+    const char* name;
+    QPoint from;
+    QPoint to;
+};
+
+class LineDirections : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineDirections, DrawsTheStartPixelAndNotTheEndPixel) {
+    Canvas canvas = WhiteCanvas(40, 40);
+    canvas.SetPenColor(Black);
+    canvas.MoveTo(GetParam().from.x(), GetParam().from.y());
+    canvas.LineTo(GetParam().to.x(), GetParam().to.y());
+
+    const QPoint from = GetParam().from;
+    const QPoint to = GetParam().to;
+    EXPECT_EQ(canvas.Pixel(from.x(), from.y()), Black);
+    EXPECT_EQ(canvas.Pixel(to.x(), to.y()), White);
+    EXPECT_EQ(canvas.PenPosition(), to);
+
+    // One pixel per step of the longer axis, each next to the one before, none off the line.
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    const auto pixels = PixelsOf(canvas, Black);
+    EXPECT_EQ(static_cast<int>(pixels.size()), steps);
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    for (const QPoint& p : pixels) {
+        const double cross = std::abs(double(to.x() - from.x()) * (p.y() - from.y()) -
+                                      double(to.y() - from.y()) * (p.x() - from.x()));
+        EXPECT_LE(cross / length, 0.71) << p.x() << "," << p.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EightDirections, LineDirections,
+    ::testing::Values(LineCase{"East", {20, 20}, {30, 20}}, LineCase{"West", {20, 20}, {10, 20}},
+                      LineCase{"South", {20, 20}, {20, 30}}, LineCase{"North", {20, 20}, {20, 10}},
+                      LineCase{"SouthEast", {20, 20}, {30, 26}},
+                      LineCase{"NorthWest", {20, 20}, {10, 14}},
+                      LineCase{"NorthEast", {20, 20}, {23, 5}},
+                      LineCase{"SouthWest", {20, 20}, {17, 35}},
+                      LineCase{"Diagonal", {5, 5}, {15, 15}},
+                      LineCase{"AntiDiagonal", {15, 5}, {5, 15}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Line, OfZeroLengthDrawsNothing) {
+    Canvas canvas = WhiteCanvas(10, 10);
+    canvas.MoveTo(4, 4);
+    canvas.LineTo(4, 4);
+    EXPECT_TRUE(PixelsOf(canvas, Black).empty());
+}
+
+TEST(Line, ReversedCoversTheSamePixelsExceptItsEnds) {
+    Canvas forward = WhiteCanvas(40, 40);
+    forward.SetPenColor(Black);
+    forward.MoveTo(3, 7);
+    forward.LineTo(31, 18);
+    Canvas backward = WhiteCanvas(40, 40);
+    backward.SetPenColor(Black);
+    backward.MoveTo(31, 18);
+    backward.LineTo(3, 7);
+    forward.SetPixel(31, 18, Black);
+    backward.SetPixel(3, 7, Black);
+    // Both lines step the same axis, so with the ends added they differ at most at ties.
+    int differing = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            differing += forward.Pixel(x, y) != backward.Pixel(x, y);
+        }
+    }
+    EXPECT_LE(differing, 4);
+}
+
+// Clipping must not move a single pixel: the part of a line that lies on a small surface is
+// exactly what the same line leaves there on a surface big enough to hold all of it.
+struct FarCase {
+    const char* name;
+    QPoint from;
+    QPoint to;
+};
+
+class FarLines : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(FarLines, AreClippedWithoutMovingPixels) {
+    const QPoint from = GetParam().from;
+    const QPoint to = GetParam().to;
+    const int left = std::min({from.x(), to.x(), 0});
+    const int top = std::min({from.y(), to.y(), 0});
+    const int right = std::max({from.x(), to.x(), 487});
+    const int bottom = std::max({from.y(), to.y(), 408});
+
+    Canvas small(488, 409, QImage::Format_ARGB32_Premultiplied);
+    small.SetPenColor(Black);
+    small.MoveTo(from.x(), from.y());
+    small.LineTo(to.x(), to.y());
+
+    Canvas big(right - left + 1, bottom - top + 1, QImage::Format_ARGB32_Premultiplied);
+    big.SetPenColor(Black);
+    big.MoveTo(from.x() - left, from.y() - top);
+    big.LineTo(to.x() - left, to.y() - top);
+
+    int drawn = 0;
+    for (int y = 0; y < small.Height(); ++y) {
+        for (int x = 0; x < small.Width(); ++x) {
+            ASSERT_EQ(small.Pixel(x, y), big.Pixel(x - left, y - top)) << x << "," << y;
+            drawn += small.Pixel(x, y) == Black;
+        }
+    }
+    EXPECT_GT(drawn, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FarLines,
+    ::testing::Values(FarCase{"FirstTickAfterStartUp", {27, 202}, {-34972, 201}},
+                      FarCase{"SteepOffTheTop", {100, 300}, {160, -2466}},
+                      FarCase{"SteepOffTheBottom", {400, 100}, {380, 2666}},
+                      FarCase{"FromFarRightToFarLeft", {3000, 150}, {-3000, 260}},
+                      FarCase{"EnteringFromOutside", {-1500, -700}, {300, 200}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Line, ToTheFarthestIntegersDrawsOnlyOnTheSurfaceAndFinishesAtOnce) {
+    Canvas canvas = WhiteCanvas(50, 50);
+    canvas.SetPenColor(Black);
+    canvas.MoveTo(25, 25);
+    canvas.LineTo(-2147483647 - 1, 2147483647);
+    const auto pixels = PixelsOf(canvas, Black);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(pixels.front(), QPoint(25, 25));
+    EXPECT_EQ(canvas.PenPosition(), QPoint(-2147483647 - 1, 2147483647));
+}
+
+struct EllipseCase {
+    const char* name;
+    QRect box; // from (left, top) up to, not including, (right + 1, bottom + 1)
+    int penWidth;
+};
+
+class Ellipses : public ::testing::TestWithParam<EllipseCase> {};
+
+TEST_P(Ellipses, FillTheirBoxWithoutItsRightAndBottomEdges) {
+    const QRect box = GetParam().box;
+    Canvas canvas = WhiteCanvas(40, 40);
+    canvas.SetPenWidth(GetParam().penWidth);
+    canvas.SetPenColor(Red);
+    canvas.SetFillColor(Blue);
+    canvas.Ellipse(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (!box.contains(x, y)) {
+                ASSERT_EQ(canvas.Pixel(x, y), White) << x << "," << y;
+            }
+        }
+    }
+    const QPoint centre = box.center();
+    // The ellipse touches all four sides of its box, with the pen.
+    EXPECT_EQ(canvas.Pixel(box.left(), centre.y()), Red);
+    EXPECT_EQ(canvas.Pixel(box.right(), centre.y()), Red);
+    EXPECT_EQ(canvas.Pixel(centre.x(), box.top()), Red);
+    EXPECT_EQ(canvas.Pixel(centre.x(), box.bottom()), Red);
+    // The outline is as thick as the pen, then the fill begins.
+    const int w = GetParam().penWidth;
+    EXPECT_EQ(canvas.Pixel(box.left() + w - 1, centre.y()), Red);
+    EXPECT_EQ(canvas.Pixel(box.left() + w, centre.y()), Blue);
+    EXPECT_EQ(canvas.Pixel(centre.x(), centre.y()), Blue);
+    // The corners of the box stay free.
+    EXPECT_EQ(canvas.Pixel(box.left(), box.top()), White);
+    EXPECT_EQ(canvas.Pixel(box.right(), box.bottom()), White);
+    // Mirror symmetry about both axes of the box.
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const int mx = box.left() + box.right() - x;
+            const int my = box.top() + box.bottom() - y;
+            ASSERT_EQ(canvas.Pixel(x, y), canvas.Pixel(mx, y));
+            ASSERT_EQ(canvas.Pixel(x, y), canvas.Pixel(x, my));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Ellipses,
+                         ::testing::Values(EllipseCase{"StarDisc", QRect(10, 10, 20, 20), 1},
+                                           EllipseCase{"BlackHoleDisc", QRect(5, 8, 12, 12), 1},
+                                           EllipseCase{"WideOddBox", QRect(3, 4, 25, 9), 1},
+                                           EllipseCase{"ThickPen", QRect(10, 10, 16, 16), 2}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Ellipse, TinyBoxWithAThickPenIsAllOutline) {
+    // The centre mark: a 4 x 4 box outlined with a 2-pixel pen leaves no room for the fill.
+    Canvas canvas = WhiteCanvas(10, 10);
+    canvas.SetPenWidth(2);
+    canvas.SetPenColor(Red);
+    canvas.SetFillColor(Black);
+    canvas.Ellipse(3, 3, 7, 7);
+    EXPECT_EQ(PixelsOf(canvas, Red).size(), 12u);
+    EXPECT_TRUE(PixelsOf(canvas, Black).empty());
+}
+
+TEST(Ellipse, IsClippedAtTheSurfaceEdge) {
+    Canvas canvas = WhiteCanvas(10, 10);
+    canvas.SetPenColor(Red);
+    canvas.SetFillColor(Red);
+    canvas.Ellipse(-5, -5, 5, 5);
+    EXPECT_EQ(canvas.Pixel(0, 0), Red);
+    EXPECT_EQ(canvas.Pixel(5, 0), White);
+}
+
+TEST(Draw, CopiesOneToOneAndClips) {
+    QImage source(4, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            source.setPixel(x, y, qRgb(x * 50, y * 50, 7));
+        }
+    }
+    Canvas canvas = WhiteCanvas(6, 6);
+    canvas.Draw(4, -1, source);
+    EXPECT_EQ(canvas.Pixel(4, 0), qRgb(0, 50, 7));
+    EXPECT_EQ(canvas.Pixel(5, 1), qRgb(50, 100, 7));
+    EXPECT_EQ(canvas.Pixel(3, 0), White);
+    EXPECT_EQ(canvas.Pixel(4, 2), White);
+}
+
+TEST(PenAndFill, PersistUntilChanged) {
+    Canvas canvas = WhiteCanvas(20, 20);
+    canvas.SetPenColor(Red);
+    canvas.SetPenWidth(2);
+    canvas.SetFillColor(Blue);
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(5, 1);
+    canvas.Ellipse(8, 8, 16, 16);
+    EXPECT_EQ(canvas.PenColor(), Red);
+    EXPECT_EQ(canvas.PenWidth(), 2);
+    EXPECT_EQ(canvas.FillColor(), Blue);
+    EXPECT_EQ(canvas.PenPosition(), QPoint(5, 1));
+    canvas.LineTo(5, 4);
+    EXPECT_EQ(canvas.Pixel(5, 1), Red);
+}
+
+TEST(DirtyRect, BoundsWhatWasDrawnSinceTheLastCall) {
+    Canvas canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+    canvas.TakeDirtyRect();
+    EXPECT_TRUE(canvas.TakeDirtyRect().isNull());
+    canvas.MoveTo(10, 20);
+    canvas.LineTo(30, 25);
+    canvas.SetPixel(40, 5, Black);
+    EXPECT_EQ(canvas.TakeDirtyRect(), QRect(QPoint(10, 5), QPoint(40, 25)));
+    EXPECT_TRUE(canvas.TakeDirtyRect().isNull());
+    canvas.MoveTo(-50, 50);
+    canvas.LineTo(-10, 60);
+    EXPECT_TRUE(canvas.TakeDirtyRect().isNull()) << "a line entirely off the surface is no change";
+}
+
+TEST(TransparentSurface, StartsClearAndFillsBackToClear) {
+    Canvas canvas(8, 8, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(qAlpha(canvas.Pixel(3, 3)), 0);
+    canvas.SetPixel(3, 3, Black);
+    EXPECT_EQ(canvas.Pixel(3, 3), Black);
+    canvas.Fill(qRgba(0, 0, 0, 0));
+    EXPECT_EQ(qAlpha(canvas.Pixel(3, 3)), 0);
+}
+
+} // namespace
+} // namespace doppelstern

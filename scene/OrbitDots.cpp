@@ -1,0 +1,54 @@
+#include "OrbitDots.h"
+
+#include "Canvas.h"
+
+#include <cmath>
+
+namespace doppelstern {
+
+std::vector<OrbitPoint> ComputeOrbitPoints(const SimulationState& s) {
+    const Extended e = s.Eccentricity;
+    const Extended omega = s.PeriastronAngle;
+    std::vector<OrbitPoint> points;
+    points.reserve(2 * 3142);
+    // The angle is a double stepped by 0.002 and compared with 6.283, so the last angle is
+    // 3141 steps on and the ellipse closes without a doubled dot.
+    for (double a = 0; Extended(a) <= 6.283L; a = static_cast<double>(Extended(a) + 0.002L)) {
+        const Extended r = (1.0L / (e + 1.0L)) * (1.0L - e * e) / (e * std::cos(Extended(a)) + 1.0L);
+        const Extended c = std::cos(Extended(a) + omega);
+        const Extended sn = std::sin(Extended(a) + omega);
+        const Extended star = Extended(s.StarOrbitScale) * r;
+        const Extended blackHole = Extended(s.BlackHoleOrbitScale) * r;
+        points.push_back({c * star, sn * star});
+        points.push_back({c * blackHole, sn * blackHole});
+    }
+    return points;
+}
+
+const std::vector<std::int32_t>& OrbitDots::Pixels(const SimulationState& s,
+                                                   const Canvas& canvas) {
+    const ShapeKey shape{s.Eccentricity, s.PeriastronAngle, s.StarOrbitScale,
+                         s.BlackHoleOrbitScale};
+    if (!haveShape_ || !(shape == shapeKey_)) {
+        points_ = ComputeOrbitPoints(s);
+        shapeKey_ = shape;
+        haveShape_ = true;
+        havePixels_ = false;
+    }
+    const ViewKey view{s.Inclination, s.ViewAngle, canvas.Width(), canvas.Height()};
+    if (!havePixels_ || !(view == viewKey_)) {
+        const ViewTransform transform(s.Inclination, s.ViewAngle);
+        pixels_.clear();
+        for (const OrbitPoint& p : points_) {
+            const ScreenPoint dot = ViewPoint(transform, p.x, p.y, 0);
+            if (canvas.Contains(dot.x, dot.y)) {
+                pixels_.push_back(canvas.IndexOf(dot.x, dot.y));
+            }
+        }
+        viewKey_ = view;
+        havePixels_ = true;
+    }
+    return pixels_;
+}
+
+} // namespace doppelstern

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Canvas.h"
+#include "OrbitDots.h"
+#include "SimulationState.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace doppelstern {
+
+// What the scene needs to know of the window's controls.
+struct SceneOptions {
+    bool orbitsVisible = true;          // "sichtbar" selected
+    std::int32_t inclinationDegrees = 0; // the inclination slider's position
+};
+
+inline constexpr QRgb Silver = 0xffc0c0c0u;
+inline constexpr QRgb StarYellow = 0xffffff00u;
+inline constexpr QRgb BlackHoleBlack = 0xff000000u;
+inline constexpr QRgb CentreMarkWhite = 0xffffffffu;
+
+inline constexpr int SceneBitmapWidth = 500;
+inline constexpr int SceneBitmapHeight = 680;
+
+// The picture of the binary: background, dotted orbits, the two bodies in painter's order, the
+// frame of the orbit plane and the mark at the centre of mass, redrawn whole each time into
+// SceneBitmap, of which the scene view shows the top 580 rows.
+class Scene {
+public:
+    // `background` is the 500 x 680 picture that covers SceneBitmap at the start of every
+    // picture; it is copied in at once, so the bitmap is never uninitialised.
+    explicit Scene(const QImage& background);
+
+    const Canvas& SceneBitmap() const { return bitmap_; }
+
+    // Order 1 paints the black hole first and the star on top, order 2 the other way round;
+    // any other order paints no bodies. Writes the frame's turned corners into the state.
+    void RenderScene(std::int32_t order, SimulationState& s, const SceneOptions& options);
+
+    void DrawOrbits(const SimulationState& s);
+    void PlotOrbitPoint(const ViewTransform& view, Extended x, Extended y, Extended z);
+    void DrawStar(const SimulationState& s, const ViewTransform& view);
+    void DrawBlackHole(SimulationState& s, const ViewTransform& view, const SceneOptions& options);
+    void DrawOrbitPlane(SimulationState& s, const ViewTransform& view);
+    void DrawCentreMark(std::int32_t inclinationDegrees);
+
+private:
+    QImage background_;
+    Canvas bitmap_;
+    OrbitDots orbitDots_;
+};
+
+} // namespace doppelstern
