@@ -8,15 +8,23 @@
 namespace doppelstern {
 
 std::int32_t Round(long double value) {
-    // nearbyintl honours the current rounding mode, which is round-to-nearest-even unless
+    // rintl honours the current rounding mode, which is round-to-nearest-even unless
     // somebody changed it; the comparison below is false for NaN, so NaN fails the check too.
-    const long double rounded = std::nearbyintl(value);
+    const long double rounded = std::rintl(value);
     constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr long double highest = std::numeric_limits<std::int32_t>::max();
     if (!(rounded >= lowest && rounded <= highest)) {
         throw std::range_error("Fehler bei Bereichsprüfung");
     }
     return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
+    std::int32_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        throw std::overflow_error("Arithmetischer Überlauf");
+    }
+    return sum;
 }
 
 void ClearFloatingPointErrors() { std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }

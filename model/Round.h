@@ -9,6 +9,9 @@ namespace doppelstern {
 // as an error box instead of a silently wrapped pixel.
 std::int32_t Round(long double value);
 
+// Integer addition with the overflow check of the rest of the arithmetic.
+std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);
+
 // Turns the floating-point exceptions raised since the last call (invalid operation, division
 // by zero, overflow) into a C++ exception with the message the user sees, and clears them.
 void RaiseFloatingPointErrors();

@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundOutOfRange,
                                            std::numeric_limits<long double>::infinity(),
                                            -std::numeric_limits<long double>::infinity()));
 
+TEST(CheckedAdd, AddsAndThrowsOnOverflow) {
+    EXPECT_EQ(CheckedAdd(-34999, 27), -34972);
+    EXPECT_EQ(CheckedAdd(2147483600, 47), 2147483647);
+    EXPECT_THROW(CheckedAdd(2147483600, 48), std::overflow_error);
+    EXPECT_THROW(CheckedAdd(-2147483647, -2), std::overflow_error);
+}
+
 TEST(FloatingPointErrors, BecomeExceptionsAndAreClearedAfterwards) {
     ClearFloatingPointErrors();
     volatile double zero = 0;

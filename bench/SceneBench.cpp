@@ -1,0 +1,94 @@
+#include "Constants.h"
+#include "Orbit.h"
+#include "Scene.h"
+#include "VelocityChart.h"
+
+#include <benchmark/benchmark.h>
+
+namespace doppelstern {
+namespace {
+
+QImage Background() {
+    QImage image(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32);
+    image.fill(qRgb(128, 128, 128));
+    return image;
+}
+
+SimulationState StartState() {
+    SimulationState s{};
+    s.TimeStep = StartTimeStep;
+    s.StarRadius = StartStarRadius;
+    s.PlaneCorners = StartPlaneCorners;
+    s.DrawOrder = 1;
+    s.PlotScale = 1;
+    s.Inclination = InclinationFromSlider(30);
+    s.PeriastronAngle = PeriastronAngleFromSlider(-314);
+    UpdateMassScales(s, 60);
+    UpdateRadiusFactor(s);
+    UpdateBodyPositions(s);
+    return s;
+}
+
+const SceneOptions Shown{true, 30};
+
+// The floor of every picture: covering SceneBitmap with the background.
+void BM_BackgroundCopy(benchmark::State& run) {
+    const QImage background = Background();
+    Canvas bitmap(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32);
+    for (auto _ : run) {
+        bitmap.Draw(0, 0, background);
+        benchmark::DoNotOptimize(bitmap.Image().constBits());
+    }
+}
+BENCHMARK(BM_BackgroundCopy);
+
+void BM_RenderScene(benchmark::State& run) {
+    Scene scene(Background());
+    SimulationState s = StartState();
+    for (auto _ : run) {
+        scene.RenderScene(s.DrawOrder, s, Shown);
+        benchmark::DoNotOptimize(scene.SceneBitmap().Image().constBits());
+    }
+}
+BENCHMARK(BM_RenderScene);
+
+// A picture after an inclination change: the dots are projected again from the kept ellipses.
+void BM_RenderSceneNewView(benchmark::State& run) {
+    Scene scene(Background());
+    SimulationState s = StartState();
+    int degrees = 30;
+    for (auto _ : run) {
+        degrees = degrees == 30 ? 31 : 30;
+        s.Inclination = InclinationFromSlider(degrees);
+        scene.RenderScene(s.DrawOrder, s, Shown);
+        benchmark::DoNotOptimize(scene.SceneBitmap().Image().constBits());
+    }
+}
+BENCHMARK(BM_RenderSceneNewView);
+
+// A whole simulation tick: model, picture and one chart segment.
+void BM_Tick(benchmark::State& run) {
+    Scene scene(Background());
+    VelocityChart chart;
+    SimulationState s = StartState();
+    chart.PlaceAtOrigin();
+    for (auto _ : run) {
+        AdvanceAnomaly(s);
+        UpdateRadiusFactor(s);
+        UpdateBodyPositions(s);
+        ComputeRadialVelocity(s);
+        AdvancePlotTime(s);
+        ChooseDrawOrder(s);
+        scene.RenderScene(s.DrawOrder, s, Shown);
+        chart.PlotVelocityPoint(s);
+        WrapAnomaly(s);
+        if (s.PlotTime > FourPi) {
+            chart.RestartSweep(s);
+        }
+        benchmark::DoNotOptimize(chart.TakeDirtyRect());
+    }
+}
+BENCHMARK(BM_Tick);
+
+} // namespace
+} // namespace doppelstern
