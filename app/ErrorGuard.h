@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+namespace doppelstern {
+
+// Every event handler and timer slot runs through here: an exception that escapes it is shown
+// in one error box (its message followed by ".") and the program carries on. While a box is
+// open no second one is stacked on it; a timer that keeps failing does not bury the window.
+class ErrorGuard {
+public:
+    using Reporter = std::function<void(const QString& message)>;
+
+    template <typename Handler> static void Run(Handler&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            Report(QString::fromUtf8(error.what()));
+        } catch (...) {
+            Report(QStringLiteral("Unbekannter Fehler"));
+        }
+    }
+
+    // Shows `message` + "." unless a box is already open.
+    static void Report(const QString& message);
+
+    // Tests replace the modal box with a recorder; an empty reporter restores the box.
+    static void SetReporter(Reporter reporter);
+    static void SetParent(QWidget* parent);
+
+private:
+    static bool open_;
+};
+
+} // namespace doppelstern

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace doppelstern {
+
+inline const QString DefaultStyleName = QStringLiteral("Aqua Light Slate");
+
+// Applies the named look, a style sheet carried in the resources on the Fusion style. A name
+// that is not found is reported through the error guard ("Stil 'NAME' nicht gefunden") and the
+// program goes on with the plain Fusion look. Returns whether the style was applied.
+bool ApplyStyle(const QString& name);
+
+} // namespace doppelstern

@@ -1,0 +1,311 @@
+#include "Unit1.h"
+
+#include "Constants.h"
+#include "ErrorGuard.h"
+#include "Orbit.h"
+#include "Round.h"
+#include "Views.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
+
+namespace doppelstern {
+
+namespace {
+
+// Enabling an enabled timer must not restart its period, which QTimer::start would do.
+void Enable(QTimer* timer) {
+    if (!timer->isActive()) {
+        timer->start();
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    CreateControls();
+    SetFocusOrder();
+    ErrorGuard::Run([this] { FormCreate(); });
+    ConnectEvents();
+}
+
+TForm1::~TForm1() {
+    // No tick may draw into the scene once it is gone.
+    StopTimers();
+    PaintBox1->SetRaster(nullptr);
+    SceneBitmap.reset();
+}
+
+void TForm1::StopTimers() {
+    Timer2->stop();
+    Timer3->stop();
+    Timer4->stop();
+}
+
+bool TForm1::event(QEvent* event) {
+    // The first activation draws the first picture. Without a window manager a window may
+    // never be activated, so being shown counts as well; either way it happens once.
+    const bool first = !activated_ && (event->type() == QEvent::WindowActivate ||
+                                       event->type() == QEvent::Show);
+    if (first) {
+        activated_ = true;
+        QTimer::singleShot(0, this, [this] { ErrorGuard::Run([this] { FormActivate(); }); });
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    StopTimers();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    // The window's background shape fills the client area at any size.
+    Shape1->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::RenderScene(std::int32_t order) {
+    SceneBitmap->RenderScene(order, State, {RadioButton1->isChecked(), ScrollBar1->value()});
+    PaintBox1->update();
+}
+
+void TForm1::RepaintChart() {
+    const QRect changed = Chart.TakeDirtyRect();
+    if (!changed.isEmpty()) {
+        PaintBox2->update(changed);
+    }
+}
+
+void TForm1::ShowMassRatio() {
+    Edit2->setText(QLocale::system().toString(ScrollBar2->value() / 10.0, 'f', 1));
+}
+
+void TForm1::ShowEccentricity() {
+    Edit3->setText(QLocale::system().toString(State.Eccentricity, 'g', 15));
+}
+
+void TForm1::ShowPeriastronAngle() {
+    const std::int32_t degrees = Round(Extended(State.PeriastronAngle) * 180.0L / Pi);
+    Edit4->setText(QString::number(degrees) + QStringLiteral("°"));
+}
+
+void TForm1::FormCreate() {
+    State.DrawOrder = 1;
+    SceneBitmap = std::make_unique<Scene>(Image6->Picture());
+    PaintBox1->SetRaster(&SceneBitmap->SceneBitmap());
+    Button10->setEnabled(false);
+    State.PlotScale = PlotScaleFromTrackBar(TrackBar1->value());
+    State.Eccentricity = EccentricityFromSlider(ScrollBar3->value());
+    State.PeriastronAngle = PeriastronAngleFromSlider(ScrollBar4->value());
+    ShowEccentricity();
+    ShowPeriastronAngle();
+    State.TimeStep = StartTimeStep;
+    State.TrueAnomaly = 0;
+    State.SceneRotated = false;
+    Chart.PlaceAtOrigin();
+    ShowMassRatio();
+    UpdateMassScales(State, ScrollBar2->value());
+    State.StarRadius = StartStarRadius;
+    // Double-buffered painting is what Qt's backing store does for every widget anyway.
+    State.StarX = State.StarOrbitScale;
+    State.StarY = 0;
+    State.BodyZ = 0;
+    State.BlackHoleX = State.BlackHoleOrbitScale;
+    State.BlackHoleY = 0;
+    State.PlaneCorners = StartPlaneCorners;
+}
+
+void TForm1::FormActivate() {
+    State.Inclination = InclinationFromSlider(ScrollBar1->value());
+    Edit1->setText(QString::number(ScrollBar1->value()));
+    ShowMassRatio();
+    UpdateMassScales(State, ScrollBar2->value());
+    // Negative chart time lets the first tick draw the first picture and then stop itself.
+    State.PlotTime = -1000;
+    Enable(Timer4);
+}
+
+void TForm1::Timer4Timer() {
+    AdvanceAnomaly(State);
+    UpdateRadiusFactor(State);
+    UpdateBodyPositions(State);
+    ComputeRadialVelocity(State);
+    AdvancePlotTime(State);
+    ChooseDrawOrder(State);
+    RenderScene(State.DrawOrder);
+    Chart.PlotVelocityPoint(State);
+    if (!(State.PlotTime >= 0)) {
+        Timer4->stop();
+    }
+    WrapAnomaly(State);
+    if (State.PlotTime > FourPi) {
+        Chart.RestartSweep(State);
+    }
+    RepaintChart();
+}
+
+void TForm1::Button1Click() {
+    Button10->setEnabled(true);
+    ResetViewAngle(State);
+    Button7->hide();
+    Button3->show();
+    Chart.PlaceAtOrigin();
+    Chart.ClearVelocityPlot();
+    RepaintChart();
+    State.PlotTime = 0;
+    State.TrueAnomaly = 0;
+    Enable(Timer4);
+}
+
+void TForm1::Button3Click() {
+    Timer4->stop();
+    Button3->hide();
+    Button7->show();
+}
+
+void TForm1::Button7Click() {
+    Panel3->hide();
+    ResetViewAngle(State);
+    Enable(Timer4);
+    Button7->hide();
+    Button3->show();
+}
+
+void TForm1::Button2Click() {
+    Timer4->stop();
+    close();
+}
+
+void TForm1::CheckBox1Click() { Timer4->setInterval(CheckBox1->isChecked() ? 100 : 10); }
+
+void TForm1::ScrollBar1Change() {
+    Edit1->setText(QString::number(ScrollBar1->value()));
+    State.Inclination = InclinationFromSlider(ScrollBar1->value());
+    ResetViewAngle(State);
+    RenderScene(State.DrawOrder);
+}
+
+void TForm1::Button5Click() {
+    // Moving the slider raises its change event only when the value really changes.
+    ScrollBar1->setValue(90);
+}
+
+void TForm1::ScrollBar2Change() {
+    ShowMassRatio();
+    UpdateMassScales(State, ScrollBar2->value());
+    State.StarRadius = StartStarRadius;
+    UpdateBodyPositions(State);
+    // Each change also moves the chart time on by one tick, without drawing.
+    AdvancePlotTime(State);
+    ResetViewAngle(State);
+    RenderScene(State.DrawOrder);
+}
+
+void TForm1::ScrollBar3Change() {
+    State.Eccentricity = EccentricityFromSlider(ScrollBar3->value());
+    State.PeriastronAngle = PeriastronAngleFromSlider(ScrollBar4->value());
+    ShowEccentricity();
+    UpdateRadiusFactor(State);
+    UpdateBodyPositions(State);
+    RenderScene(State.DrawOrder);
+}
+
+void TForm1::ScrollBar4Change() {
+    State.PeriastronAngle = PeriastronAngleFromSlider(ScrollBar4->value());
+    State.Eccentricity = EccentricityFromSlider(ScrollBar3->value());
+    ShowPeriastronAngle();
+    UpdateRadiusFactor(State);
+    UpdateBodyPositions(State);
+    RenderScene(State.DrawOrder);
+}
+
+void TForm1::RadioButton1Click() {
+    AdvanceAnomaly(State);
+    UpdateRadiusFactor(State);
+    UpdateBodyPositions(State);
+    RenderScene(State.DrawOrder);
+}
+
+void TForm1::RadioButton2Click() { RadioButton1Click(); }
+
+void TForm1::TrackBar1Change() {
+    Chart.ClearVelocityPlot();
+    RepaintChart();
+    State.PlotScale = PlotScaleFromTrackBar(TrackBar1->value());
+}
+
+void TForm1::Button10Click() {
+    // A backward turn still running would cancel this one step for step and leave both turn
+    // buttons dead, so it ends here.
+    Timer3->stop();
+    State.ViewAngle = 0;
+    State.SceneRotated = true;
+    Button10->hide();
+    Button11->show();
+    Button11->setEnabled(false);
+    Enable(Timer2);
+}
+
+void TForm1::Timer2Timer() {
+    State.Inclination = InclinationFromSlider(ScrollBar1->value());
+    StepViewAngle(State, +1);
+    if (State.ViewAngle > Pi / 2) {
+        Timer2->stop();
+        Button11->setEnabled(true);
+    }
+}
+
+void TForm1::Button11Click() {
+    Timer2->stop();
+    State.ViewAngle = static_cast<double>(Pi / 2);
+    State.SceneRotated = false;
+    Button11->hide();
+    Button10->show();
+    Button10->setEnabled(false);
+    Enable(Timer3);
+}
+
+void TForm1::Timer3Timer() {
+    State.Inclination = InclinationFromSlider(ScrollBar1->value());
+    StepViewAngle(State, -1);
+    if (State.ViewAngle < -Pi / 100) {
+        Timer3->stop();
+        Button10->setEnabled(true);
+    }
+}
+
+void TForm1::Button8Click() {
+    Panel3->show();
+    Image3->hide();
+    Image5->show();
+    Button3Click();
+    Timer4->stop();
+}
+
+void TForm1::Button4Click() {
+    Panel3->show();
+    Image5->hide();
+    Image3->show();
+    Button3Click();
+    Timer4->stop();
+}
+
+void TForm1::Button9Click() {
+    Panel3->hide();
+    ResetViewAngle(State);
+    Enable(Timer4);
+    Button7->hide();
+    Button3->show();
+}
+
+} // namespace doppelstern

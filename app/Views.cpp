@@ -1,0 +1,59 @@
+#include "Views.h"
+
+#include "Canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace doppelstern {
+
+PictureBox::PictureBox(QWidget* parent, const QImage& picture)
+    : QWidget(parent), picture_(picture) {}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+}
+
+ShapeBox::ShapeBox(QWidget* parent, const QColor& fill, const QColor& outline)
+    : QWidget(parent), fill_(fill), outline_(outline) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ShapeBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), outline_);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+}
+
+RasterView::RasterView(QWidget* parent) : QWidget(parent) {}
+
+void RasterView::SetRaster(const Canvas* raster) {
+    raster_ = raster;
+    // Every pixel comes from the raster, so nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent, raster_ != nullptr);
+    update();
+}
+
+void RasterView::paintEvent(QPaintEvent* event) {
+    if (raster_ == nullptr) {
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = event->rect() & QRect(QPoint(0, 0), size());
+    painter.drawImage(area.topLeft(), raster_->Image(), area);
+}
+
+ChartView::ChartView(QWidget* parent, const QImage& axes, const Canvas& curve)
+    : QWidget(parent), axes_(axes), curve_(curve) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ChartView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), axes_, area);
+    painter.drawImage(area.topLeft(), curve_.Image(), area);
+}
+
+} // namespace doppelstern

@@ -1,0 +1,24 @@
+#include "ErrorGuard.h"
+#include "Style.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    // The window is a fixed pixel design: every control keeps its pixel place and size.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Doppelstern"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Doppelstern"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setDesktopFileName(QStringLiteral("doppelstern"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    doppelstern::ApplyStyle(doppelstern::DefaultStyleName);
+
+    doppelstern::TForm1 Form1;
+    doppelstern::ErrorGuard::SetParent(&Form1);
+    Form1.showMaximized();
+    return QApplication::exec();
+}
