@@ -53,12 +53,21 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect place, const QColor& 
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& text,
-                  const QColor& colour, bool bold) {
+                  const QColor& colour, bool bold, bool wrap = false) {
     auto* label = Place(new QLabel(text, parent), name, place.x(), place.y(), place.width(),
                         place.height());
     label->setFont(DesignFont(13, bold));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(wrap);
+    if (wrap) {
+        return label;
+    }
+    // Like an auto-sizing label, a one-line label grows to its text instead of clipping it.
+    const int needed = label->fontMetrics().horizontalAdvance(text);
+    if (needed > label->width()) {
+        label->resize(needed, label->height());
+    }
     return label;
 }
 
@@ -79,6 +88,9 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect place, int mi
     bar->setValue(position);
     bar->setSingleStep(1);
     bar->setPageStep(largeStep);
+    // QScrollBar inverts its keys by default; here the arrow keys move the thumb the way they
+    // point, as on a slider.
+    bar->setInvertedControls(false);
     // Scroll bars take no focus in Qt by default; here they are the main controls and must be
     // reachable and movable from the keyboard.
     bar->setFocusPolicy(Qt::StrongFocus);
@@ -180,8 +192,7 @@ void TForm1::CreateControls() {
     Shape4 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape4", 8, 8, 137, 71);
     Label6 = MakeLabel(Panel1, "Label6", {24, 14, 82, 16}, QStringLiteral("Bahnkurven"), White, true);
     Label5 = MakeLabel(Panel1, "Label5", {24, 91, 103, 32},
-                       QStringLiteral("Szene um 90° um Hochachse"), White, true);
-    Label5->setWordWrap(true);
+                       QStringLiteral("Szene um 90° um Hochachse"), White, true, true);
     Shape2 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape2", 8, 172, 137, 54);
     Label4 = MakeLabel(Panel1, "Label4", {24, 178, 73, 16}, QStringLiteral("Simulation"), Black, true);
     RadioButton1 = Place(new QRadioButton(QStringLiteral("sichtbar"), Panel1), "RadioButton1", 26,

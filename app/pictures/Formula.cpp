@@ -53,7 +53,7 @@ class FractionBox : public Box {
 public:
     FractionBox(const Style& style, BoxPtr numerator, BoxPtr denominator)
         : num_(std::move(numerator)), den_(std::move(denominator)), axis_(style.Axis()),
-          gap_(style.Size() * 0.15), line_(std::max(1.0, style.Size() / 16)) {
+          gap_(style.Size() * 0.2), line_(std::max(1.0, style.Size() / 16)) {
         width = std::max(num_->width, den_->width) + style.Size() * 0.3;
         ascent = axis_ + gap_ + num_->descent + num_->ascent;
         descent = -axis_ + gap_ + den_->ascent + den_->descent;

@@ -144,7 +144,7 @@ QImage InfoPage() {
     text.setTextWidth(440);
     text.setDefaultStyleSheet("p { margin-bottom: 12px; color: #1c2430; line-height: 125%; }");
     text.setHtml(
-        "<p align='justify'>Stellare Schwarze Löcher sind schwer zu finden: Sie senden selbst "
+        "<p>Stellare Schwarze Löcher sind schwer zu finden: Sie senden selbst "
         "kein Licht aus. Gehört ein Schwarzes Loch aber zu einem Doppelsternsystem, verrät es "
         "sich durch seine Wirkung auf den sichtbaren Begleiter. Zerlegt man das Licht dieses "
         "Sterns in ein Spektrum, so sind die Spektrallinien verschoben, je nachdem, ob sich der "
@@ -152,7 +152,7 @@ QImage InfoPage() {
         "Aus der Verschiebung ergibt sich zu verschiedenen Zeiten die Geschwindigkeit des Sterns "
         "in Richtung des Beobachters. Diese Komponente heißt <b>Radialgeschwindigkeit</b>; ihr "
         "zeitlicher Verlauf ist eine Kurve, deren Form von den Bahnparametern abhängt.</p>"
-        "<p align='justify'>Dieses Programm simuliert ein Doppelsternsystem, in dem ein Schwarzes "
+        "<p>Dieses Programm simuliert ein Doppelsternsystem, in dem ein Schwarzes "
         "Loch und ein sichtbarer Stern ihren gemeinsamen Schwerpunkt umkreisen. Es berechnet die "
         "Radialgeschwindigkeit des Sterns und zeichnet ihre Kurve. Die Bahnparameter lassen sich "
         "verändern, etwa die Lage der Ellipsen im Raum, das Massenverhältnis oder die "
@@ -174,29 +174,32 @@ QImage InfoPage() {
     return image;
 }
 
+// One line of the table of symbols below a formula; y is the top of the line.
 void Legend(QPainter& p, double x, double& y, const QString& symbol, const QString& meaning) {
     QFont italic("Liberation Serif");
     italic.setPixelSize(16);
     italic.setItalic(true);
+    y += 12;
     p.setFont(italic);
     p.drawText(QPointF(x, y), symbol);
     p.setFont(Sans(13));
     p.drawText(QPointF(x + 58, y), meaning);
-    y += 20;
+    y += 5;
 }
 
 void Heading(QPainter& p, double& y, const QString& text) {
     p.setPen(Slate);
     p.setFont(Sans(15, true));
+    y += 15;
     p.drawText(QPointF(24, y), text);
     p.setPen(Ink);
-    y += 14;
+    y += 8;
 }
 
 void Place(QPainter& p, const BoxPtr& box, double x, double& y) {
     y += box->ascent;
     box->Draw(p, x, y);
-    y += box->descent + 12;
+    y += box->descent + 6;
 }
 
 QImage FormulaPage() {
@@ -206,7 +209,7 @@ QImage FormulaPage() {
     PageTitle(p, "Formeln");
     p.setPen(Ink);
 
-    const Style m(17);
+    const Style m(16);
     const Style s = m.Script();
     const auto phi = m.Var("φ");
     const auto omega = m.Var("ω");
@@ -218,9 +221,8 @@ QImage FormulaPage() {
     const auto massStar = Sub(m, m.Var("m"), s.Text("S"));
     const auto phiOfT = Row({phi, Parens(m, m.Var("t"))});
 
-    double y = 88;
+    double y = 70;
     Heading(p, y, "Bahnkurven");
-    y += 6;
     Place(p, Row({m.Var("x"), m.Op("="), rOfPhi, m.Op("·"), m.Text("cos"),
                   Parens(m, Row({phi, m.Op("+"), omega}))}), 40, y);
     Place(p, Row({m.Var("y"), m.Op("="), rOfPhi, m.Op("·"), m.Text("sin"),
@@ -236,9 +238,8 @@ QImage FormulaPage() {
     Legend(p, 40, y, "e", "Exzentrizität der Ellipse");
     Legend(p, 40, y, "a", "große Halbachse");
 
-    y += 14;
+    y += 10;
     Heading(p, y, "Radialgeschwindigkeit des Sterns");
-    y += 6;
     Place(p, Row({Row({m.Var("v"), Parens(m, phiOfT)}), m.Op("="), m.Var("k"), m.Op("·"),
                   Fraction(m, massBH,
                            Sup(m, Parens(m, Row({massBH, m.Op("+"), massStar})),
@@ -259,9 +260,8 @@ QImage FormulaPage() {
     Legend(p, 40, y, "M, m", "Massen von Schwarzem Loch (SL) und Stern (S)");
     Legend(p, 40, y, "T, G", "Umlaufzeit, Gravitationskonstante");
 
-    y += 14;
+    y += 10;
     Heading(p, y, "Bewegungsgleichung");
-    y += 6;
     Place(p, Row({Fraction(m, Row({m.Text("d"), phi}), Row({m.Text("d"), m.Var("t")})), m.Op("="),
                   Fraction(m, m.Text("2π"), m.Var("T")), m.Op("·"),
                   Fraction(m, Sup(m, Parens(m, Row({m.Text("1"), m.Op("+"), e, m.Space(0.15),
@@ -270,9 +270,14 @@ QImage FormulaPage() {
                            Sup(m, Parens(m, sqrtOneMinusE2), s.Text("3")))}),
           40, y);
     p.setFont(Sans(13));
-    p.drawText(QRectF(24, y, 440, 40), Qt::TextWordWrap,
+    p.drawText(QRectF(24, y + 4, 440, 40), Qt::TextWordWrap,
                "Diese Differentialgleichung wird numerisch gelöst: in Schritten von 0,004 T "
                "(Euler-Verfahren), 250 Schritte für eine Kreisbahn.");
+    if (y + 44 > 600) {
+        std::fprintf(stderr, "picture_maker: the formula page overflows by %.0f pixels\n",
+                     y + 44 - 600);
+        return QImage();
+    }
     return image;
 }
 
