@@ -76,7 +76,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::RenderScene(std::int32_t order) {
     SceneBitmap->RenderScene(order, State, {RadioButton1->isChecked(), ScrollBar1->value()});
-    PaintBox1->update();
+    // Between two ticks only the bodies move, so only where they were and are is repainted.
+    PaintBox1->update(SceneBitmap->TakeChangedRegion() & PaintBox1->rect());
 }
 
 void TForm1::RepaintChart() {

@@ -16,6 +16,7 @@ Scene::Scene(const QImage& background)
     : background_(background.convertToFormat(QImage::Format_RGB32)),
       bitmap_(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32) {
     bitmap_.Draw(0, 0, background_);
+    changed_ = QRegion(bitmap_.Image().rect());
 }
 
 void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptions& options) {
@@ -24,6 +25,7 @@ void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptio
     if (options.orbitsVisible) {
         DrawOrbits(s);
     }
+    const bool bodiesDrawn = order == 1 || order == 2;
     if (order == 1) {
         DrawBlackHole(s, view, options);
         DrawStar(s, view);
@@ -31,6 +33,40 @@ void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptio
         DrawStar(s, view);
         DrawBlackHole(s, view, options);
     }
+
+    QRegion bodies;
+    if (bodiesDrawn) {
+        const ScreenPoint star = ViewPoint(view, s.StarX, s.StarY, s.BodyZ);
+        const ScreenPoint hole = ViewPoint(view, s.BlackHoleX, s.BlackHoleY, s.BodyZ);
+        bodies += QRect(star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius,
+                        2 * s.StarRadius);
+        bodies += QRect(hole.x - BlackHoleRadius, hole.y - BlackHoleRadius, 2 * BlackHoleRadius,
+                        2 * BlackHoleRadius);
+    }
+    const bool markShown = std::abs(options.inclinationDegrees) >= CentreMarkMinimumDegrees;
+    NoteChanges({s.Inclination, s.ViewAngle, s.Eccentricity, s.PeriastronAngle, s.StarOrbitScale,
+                 s.BlackHoleOrbitScale, options.orbitsVisible, bodiesDrawn, markShown},
+                bodies);
+}
+
+void Scene::NoteChanges(const StillPart& still, const QRegion& bodies) {
+    if (haveStillPart_ && still == stillPart_) {
+        // Only the discs moved: what changed lies where they were and where they are now.
+        changed_ += bodies_;
+        changed_ += bodies;
+    } else {
+        changed_ = QRegion(bitmap_.Image().rect());
+    }
+    changed_ &= QRegion(bitmap_.Image().rect());
+    stillPart_ = still;
+    haveStillPart_ = true;
+    bodies_ = bodies;
+}
+
+QRegion Scene::TakeChangedRegion() {
+    QRegion changed = changed_;
+    changed_ = QRegion();
+    return changed;
 }
 
 void Scene::DrawOrbits(const SimulationState& s) {

@@ -5,6 +5,7 @@
 #include "SimulationState.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <cstdint>
 
@@ -46,10 +47,27 @@ public:
     void DrawOrbitPlane(SimulationState& s, const ViewTransform& view);
     void DrawCentreMark(std::int32_t inclinationDegrees);
 
+    // The part of SceneBitmap that may differ from what it showed when this was last called,
+    // so that a view can repaint just that. Between two ticks only the bodies move; anything
+    // else that changes (the view, the orbits, the option, the mark) gives the whole bitmap.
+    QRegion TakeChangedRegion();
+
 private:
+    // What, besides the bodies, decides the picture.
+    struct StillPart {
+        double inclination, viewAngle, eccentricity, periastronAngle, starScale, blackHoleScale;
+        bool orbitsVisible, bodiesDrawn, markShown;
+        friend bool operator==(const StillPart&, const StillPart&) = default;
+    };
+    void NoteChanges(const StillPart& still, const QRegion& bodies);
+
     QImage background_;
     Canvas bitmap_;
     OrbitDots orbitDots_;
+    bool haveStillPart_ = false;
+    StillPart stillPart_{};
+    QRegion bodies_;
+    QRegion changed_;
 };
 
 } // namespace doppelstern

@@ -237,3 +237,73 @@ TEST(OrbitDotCache, KeptPixelsEqualFreshlyComputedOnes) {
 
 } // namespace
 } // namespace doppelstern
+
+namespace doppelstern {
+namespace {
+
+// A view that repaints only the changed region must end up showing exactly what a full repaint
+// would, through ticks, parameter changes, option switches and turns.
+TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
+    Scene scene(GreyBackground());
+    SimulationState s = StateAt(30);
+    scene.RenderScene(1, s, {true, 30});
+    EXPECT_EQ(scene.TakeChangedRegion(), QRegion(0, 0, SceneBitmapWidth, SceneBitmapHeight));
+    QImage screen = scene.SceneBitmap().Image().copy();
+
+    int partial = 0;
+    SceneOptions options{true, 30};
+    for (int tick = 1; tick <= 1500; ++tick) {
+        AdvanceAnomaly(s);
+        UpdateRadiusFactor(s);
+        UpdateBodyPositions(s);
+        ChooseDrawOrder(s);
+        switch (tick % 250) {
+        case 40: s.Eccentricity = EccentricityFromSlider(tick % 90); break;
+        case 80: options.orbitsVisible = !options.orbitsVisible; break;
+        case 120: options.inclinationDegrees = tick % 2 ? 5 : 70;
+                  s.Inclination = InclinationFromSlider(options.inclinationDegrees); break;
+        case 160: UpdateMassScales(s, 30 + tick % 300); break;
+        case 200: s.ViewAngle = 0.4; break;
+        case 210: s.ViewAngle = 0; break;
+        default: break;
+        }
+        const std::int32_t order = tick % 97 == 0 ? 0 : s.DrawOrder;
+        scene.RenderScene(order, s, options);
+        WrapAnomaly(s);
+
+        const QRegion changed = scene.TakeChangedRegion();
+        partial += changed.boundingRect().width() * changed.boundingRect().height() <
+                   SceneBitmapWidth * SceneBitmapHeight;
+        for (const QRect& rect : changed) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    screen.setPixel(x, y, scene.SceneBitmap().Pixel(x, y));
+                }
+            }
+        }
+        ASSERT_EQ(screen, scene.SceneBitmap().Image()) << "tick " << tick;
+    }
+    // Most ticks repaint just the two discs.
+    EXPECT_GT(partial, 1400);
+}
+
+TEST(ChangedRegion, OfAnOrdinaryTickIsTheTwoDiscsThenAndNow) {
+    Scene scene(GreyBackground());
+    SimulationState s = StateAt(30);
+    scene.RenderScene(1, s, {true, 30});
+    scene.TakeChangedRegion();
+    AdvanceAnomaly(s);
+    UpdateRadiusFactor(s);
+    UpdateBodyPositions(s);
+    scene.RenderScene(1, s, {true, 30});
+    const QRegion changed = scene.TakeChangedRegion();
+    int area = 0;
+    for (const QRect& rect : changed) {
+        area += rect.width() * rect.height();
+    }
+    EXPECT_GT(area, 400);
+    EXPECT_LE(area, 2 * (20 * 20 + 12 * 12));
+}
+
+} // namespace
+} // namespace doppelstern
