@@ -8,6 +8,12 @@
 int main(int argc, char** argv) {
     // The window is a fixed pixel design: every control keeps its pixel place and size.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // A tick repaints two small discs and one chart segment. Sending those few pixels over the
+    // X connection costs both the program and the X server about half of what the shared-memory
+    // path does with its round trip per frame (measured with bench/program_cost.sh).
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Doppelstern"));
     QApplication::setApplicationDisplayName(QStringLiteral("Doppelstern"));

@@ -46,12 +46,6 @@ QRect Canvas::TakeDirtyRect() {
     return dirty;
 }
 
-void Canvas::SetClipped(QRgb* bits, int x, int y, QRgb stored) {
-    if (Contains(x, y)) {
-        bits[IndexOf(x, y)] = stored;
-    }
-}
-
 void Canvas::SetPixel(int x, int y, QRgb color) {
     if (!Contains(x, y)) {
         return;
@@ -101,6 +95,7 @@ void Canvas::LineTo(int x, int y) {
 
     QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
     const QRgb stored = Stored(penColor_);
+    int left = Width(), top = Height(), right = -1, bottom = -1;
     for (std::int64_t k = first; k <= last; ++k) {
         const auto offset =
             static_cast<std::int64_t>((Wide(2) * k * minor + major) / (Wide(2) * major));
@@ -113,7 +108,13 @@ void Canvas::LineTo(int x, int y) {
         const int px = xMajor ? a : b;
         const int py = xMajor ? b : a;
         bits[IndexOf(px, py)] = stored;
-        MarkDirty(px, py, px, py);
+        left = std::min(left, px);
+        top = std::min(top, py);
+        right = std::max(right, px);
+        bottom = std::max(bottom, py);
+    }
+    if (right >= 0) {
+        MarkDirty(left, top, right, bottom);
     }
 }
 
@@ -161,7 +162,15 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::Draw(int x, int y, const QImage& source) {
-    const QRect target = QRect(x, y, source.width(), source.height()) & image_.rect();
+    CopyRect(x, y, source, QRect(x, y, source.width(), source.height()));
+}
+
+void Canvas::DrawArea(const QImage& source, const QRect& area) {
+    CopyRect(0, 0, source, area & source.rect());
+}
+
+void Canvas::CopyRect(int x, int y, const QImage& source, const QRect& area) {
+    const QRect target = area & image_.rect();
     if (target.isEmpty()) {
         return;
     }

@@ -40,6 +40,8 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     // A one-to-one copy of a raster with its top left corner at (x, y), clipped to the surface.
     void Draw(int x, int y, const QImage& source);
+    // The same copy at (0, 0), limited to `area`: what a full copy would leave there.
+    void DrawArea(const QImage& source, const QRect& area);
     void Fill(QRgb color);
 
     // The bounding box of everything drawn since the last call, so that a view can repaint
@@ -55,7 +57,8 @@ public:
 private:
     QRgb Stored(QRgb color) const;
     void MarkDirty(int left, int top, int right, int bottom);
-    void SetClipped(QRgb* bits, int x, int y, QRgb stored);
+    // Copies the part `area` (in surface coordinates) of `source` placed at (x, y).
+    void CopyRect(int x, int y, const QImage& source, const QRect& area);
 
     QImage image_;
     int stride_;

@@ -21,11 +21,23 @@ Scene::Scene(const QImage& background)
 
 void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptions& options) {
     const ViewTransform view(s.Inclination, s.ViewAngle);
-    bitmap_.Draw(0, 0, background_);
+    const bool bodiesDrawn = order == 1 || order == 2;
+    const QRegion bodies = bodiesDrawn ? BodyBoxes(s, view) : QRegion();
+    const StillPart still{s.Inclination,    s.ViewAngle,           s.Eccentricity,
+                          s.PeriastronAngle, s.StarOrbitScale,      s.BlackHoleOrbitScale,
+                          options.orbitsVisible, bodiesDrawn,
+                          std::abs(options.inclinationDegrees) >= CentreMarkMinimumDegrees};
+    const QRegion changed = ChangedBy(still, bodies);
+
+    // Every layer is painted over what lies beneath, so where nothing changed, painting the
+    // dots, the frame and the mark once more leaves the pixels as they were: only the changed
+    // part needs the background first. That saves copying the whole bitmap on every tick.
+    for (const QRect& rect : changed) {
+        bitmap_.DrawArea(background_, rect);
+    }
     if (options.orbitsVisible) {
         DrawOrbits(s);
     }
-    const bool bodiesDrawn = order == 1 || order == 2;
     if (order == 1) {
         DrawBlackHole(s, view, options);
         DrawStar(s, view);
@@ -33,34 +45,28 @@ void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptio
         DrawStar(s, view);
         DrawBlackHole(s, view, options);
     }
-
-    QRegion bodies;
-    if (bodiesDrawn) {
-        const ScreenPoint star = ViewPoint(view, s.StarX, s.StarY, s.BodyZ);
-        const ScreenPoint hole = ViewPoint(view, s.BlackHoleX, s.BlackHoleY, s.BodyZ);
-        bodies += QRect(star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius,
-                        2 * s.StarRadius);
-        bodies += QRect(hole.x - BlackHoleRadius, hole.y - BlackHoleRadius, 2 * BlackHoleRadius,
-                        2 * BlackHoleRadius);
-    }
-    const bool markShown = std::abs(options.inclinationDegrees) >= CentreMarkMinimumDegrees;
-    NoteChanges({s.Inclination, s.ViewAngle, s.Eccentricity, s.PeriastronAngle, s.StarOrbitScale,
-                 s.BlackHoleOrbitScale, options.orbitsVisible, bodiesDrawn, markShown},
-                bodies);
+    changed_ += changed;
 }
 
-void Scene::NoteChanges(const StillPart& still, const QRegion& bodies) {
-    if (haveStillPart_ && still == stillPart_) {
-        // Only the discs moved: what changed lies where they were and where they are now.
-        changed_ += bodies_;
-        changed_ += bodies;
-    } else {
-        changed_ = QRegion(bitmap_.Image().rect());
-    }
-    changed_ &= QRegion(bitmap_.Image().rect());
+QRegion Scene::BodyBoxes(const SimulationState& s, const ViewTransform& view) const {
+    const ScreenPoint star = ViewPoint(view, s.StarX, s.StarY, s.BodyZ);
+    const ScreenPoint hole = ViewPoint(view, s.BlackHoleX, s.BlackHoleY, s.BodyZ);
+    QRegion boxes(star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius,
+                  2 * s.StarRadius);
+    boxes += QRect(hole.x - BlackHoleRadius, hole.y - BlackHoleRadius, 2 * BlackHoleRadius,
+                   2 * BlackHoleRadius);
+    return boxes;
+}
+
+QRegion Scene::ChangedBy(const StillPart& still, const QRegion& bodies) {
+    const QRegion whole(bitmap_.Image().rect());
+    // Only the discs moved: what changes lies where they were and where they are now.
+    const QRegion changed =
+        haveStillPart_ && still == stillPart_ ? (bodies_ + bodies) & whole : whole;
     stillPart_ = still;
     haveStillPart_ = true;
     bodies_ = bodies;
+    return changed;
 }
 
 QRegion Scene::TakeChangedRegion() {

@@ -59,7 +59,9 @@ private:
         bool orbitsVisible, bodiesDrawn, markShown;
         friend bool operator==(const StillPart&, const StillPart&) = default;
     };
-    void NoteChanges(const StillPart& still, const QRegion& bodies);
+    QRegion BodyBoxes(const SimulationState& s, const ViewTransform& view) const;
+    // The part of the bitmap this picture changes; remembers what it needs for the next one.
+    QRegion ChangedBy(const StillPart& still, const QRegion& bodies);
 
     QImage background_;
     Canvas bitmap_;

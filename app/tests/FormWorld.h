@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "Views.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace doppelstern::testing {
@@ -19,6 +20,12 @@ struct FormWorld {
     // The activation handler and the first tick, as after the window first appears.
     void Activate() {
         form.FormActivate();
+        form.Timer4Timer();
+    }
+    // The same for a window that is shown, where the activation comes from the window system.
+    void ShowAndActivate() {
+        form.show();
+        QCoreApplication::processEvents();
         form.Timer4Timer();
     }
     void Ticks(int count) {

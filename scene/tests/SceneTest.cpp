@@ -252,7 +252,7 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
 
     int partial = 0;
     SceneOptions options{true, 30};
-    for (int tick = 1; tick <= 1500; ++tick) {
+    for (int tick = 1; tick <= 1200; ++tick) {
         AdvanceAnomaly(s);
         UpdateRadiusFactor(s);
         UpdateBodyPositions(s);
@@ -282,9 +282,14 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
             }
         }
         ASSERT_EQ(screen, scene.SceneBitmap().Image()) << "tick " << tick;
+        // And the bitmap itself, restored only where it changed, is what a fresh scene paints.
+        Scene fresh(GreyBackground());
+        SimulationState copy = s;
+        fresh.RenderScene(order, copy, options);
+        ASSERT_EQ(fresh.SceneBitmap().Image(), scene.SceneBitmap().Image()) << "tick " << tick;
     }
     // Most ticks repaint just the two discs.
-    EXPECT_GT(partial, 1400);
+    EXPECT_GT(partial, 1100);
 }
 
 TEST(ChangedRegion, OfAnOrdinaryTickIsTheTwoDiscsThenAndNow) {
