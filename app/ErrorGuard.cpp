@@ -47,8 +47,12 @@ void ErrorGuard::Report(const QString& message) {
     open_ = false;
 }
 
-void ErrorGuard::SetReporter(Reporter reporter) { CurrentReporter() = std::move(reporter); }
+void ErrorGuard::SetReporter(Reporter reporter) {
+    CurrentReporter() = std::move(reporter);
+}
 
-void ErrorGuard::SetParent(QWidget* parent) { BoxParent() = parent; }
+void ErrorGuard::SetParent(QWidget* parent) {
+    BoxParent() = parent;
+}
 
 } // namespace doppelstern

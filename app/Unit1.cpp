@@ -54,8 +54,8 @@ void TForm1::StopTimers() {
 bool TForm1::event(QEvent* event) {
     // The first activation draws the first picture. Without a window manager a window may
     // never be activated, so being shown counts as well; either way it happens once.
-    const bool first = !activated_ && (event->type() == QEvent::WindowActivate ||
-                                       event->type() == QEvent::Show);
+    const bool first =
+        !activated_ && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show);
     if (first) {
         activated_ = true;
         QTimer::singleShot(0, this, [this] { ErrorGuard::Run([this] { FormActivate(); }); });
@@ -187,7 +187,9 @@ void TForm1::Button2Click() {
     close();
 }
 
-void TForm1::CheckBox1Click() { Timer4->setInterval(CheckBox1->isChecked() ? 100 : 10); }
+void TForm1::CheckBox1Click() {
+    Timer4->setInterval(CheckBox1->isChecked() ? 100 : 10);
+}
 
 void TForm1::ScrollBar1Change() {
     Edit1->setText(QString::number(ScrollBar1->value()));
@@ -237,7 +239,9 @@ void TForm1::RadioButton1Click() {
     RenderScene(State.DrawOrder);
 }
 
-void TForm1::RadioButton2Click() { RadioButton1Click(); }
+void TForm1::RadioButton2Click() {
+    RadioButton1Click();
+}
 
 void TForm1::TrackBar1Change() {
     Chart.ClearVelocityPlot();

@@ -42,8 +42,8 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect place, const QColor& colour) {
-    auto* panel = Place(new QFrame(parent), name, place.x(), place.y(), place.width(),
-                        place.height());
+    auto* panel =
+        Place(new QFrame(parent), name, place.x(), place.y(), place.width(), place.height());
     panel->setFrameShape(QFrame::NoFrame);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
@@ -54,8 +54,8 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect place, const QColor& 
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& text,
                   const QColor& colour, bool bold, bool wrap = false) {
-    auto* label = Place(new QLabel(text, parent), name, place.x(), place.y(), place.width(),
-                        place.height());
+    auto* label =
+        Place(new QLabel(text, parent), name, place.x(), place.y(), place.width(), place.height());
     label->setFont(DesignFont(13, bold));
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,8 +80,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect place, const QS
     return button;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect place, int minimum,
-                          int maximum, int position, int largeStep) {
+QScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect place, int minimum, int maximum,
+                          int position, int largeStep) {
     auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), name, place.x(), place.y(),
                       place.width(), place.height());
     bar->setRange(minimum, maximum);
@@ -98,8 +98,8 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect place, int mi
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place, bool readOnly) {
-    auto* edit = Place(new QLineEdit(parent), name, place.x(), place.y(), place.width(),
-                       place.height());
+    auto* edit =
+        Place(new QLineEdit(parent), name, place.x(), place.y(), place.width(), place.height());
     edit->setFont(DesignFont(13, true));
     edit->setReadOnly(readOnly);
     edit->setProperty("flat", true);
@@ -143,15 +143,18 @@ void TForm1::CreateControls() {
     Panel2 = MakePanel(this, "Panel2", {516, 423, 330, 234}, PanelGrey);
     Panel5 = MakePanel(this, "Panel5", {516, 663, 488, 49}, PanelGrey);
     Panel6 = MakePanel(this, "Panel6", {552, 312, 25, 97}, QColor(195, 195, 195));
-    Panel1 = MakePanel(this, "Panel1", {852, 423, 152, 234}, QWidget::palette().color(QPalette::Window));
+    Panel1 =
+        MakePanel(this, "Panel1", {852, 423, 152, 234}, QWidget::palette().color(QPalette::Window));
     Panel3 = MakePanel(this, "Panel3", {10, 8, 500, 704}, PanelGrey);
     Panel3->hide();
     Timer2 = MakeTimer(this, "Timer2", 50);
     Timer3 = MakeTimer(this, "Timer3", 50);
     Timer4 = MakeTimer(this, "Timer4", 10);
 
-    Label1 = MakeLabel(Panel2, "Label1", {16, 8, 122, 16}, QStringLiteral("Inklinationswinkel"), White, true);
-    Label2 = MakeLabel(Panel2, "Label2", {152, 8, 44, 16}, QStringLiteral("( Grad )"), White, false);
+    Label1 = MakeLabel(Panel2, "Label1", {16, 8, 122, 16}, QStringLiteral("Inklinationswinkel"),
+                       White, true);
+    Label2 =
+        MakeLabel(Panel2, "Label2", {152, 8, 44, 16}, QStringLiteral("( Grad )"), White, false);
     Label3 = MakeLabel(Panel2, "Label3", {16, 64, 203, 16},
                        QStringLiteral("Massenverhältnis (SL / Stern)"), White, true);
     Label9 = MakeLabel(Panel2, "Label9", {16, 120, 162, 16},
@@ -190,15 +193,17 @@ void TForm1::CreateControls() {
 
     Shape3 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape3", 8, 85, 137, 81);
     Shape4 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape4", 8, 8, 137, 71);
-    Label6 = MakeLabel(Panel1, "Label6", {24, 14, 82, 16}, QStringLiteral("Bahnkurven"), White, true);
+    Label6 =
+        MakeLabel(Panel1, "Label6", {24, 14, 82, 16}, QStringLiteral("Bahnkurven"), White, true);
     Label5 = MakeLabel(Panel1, "Label5", {24, 91, 103, 32},
                        QStringLiteral("Szene um 90° um Hochachse"), White, true, true);
     Shape2 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape2", 8, 172, 137, 54);
-    Label4 = MakeLabel(Panel1, "Label4", {24, 178, 73, 16}, QStringLiteral("Simulation"), Black, true);
-    RadioButton1 = Place(new QRadioButton(QStringLiteral("sichtbar"), Panel1), "RadioButton1", 26,
-                         36, 73, 17);
-    RadioButton2 = Place(new QRadioButton(QStringLiteral("unsichtbar"), Panel1), "RadioButton2",
-                         26, 57, 81, 17);
+    Label4 =
+        MakeLabel(Panel1, "Label4", {24, 178, 73, 16}, QStringLiteral("Simulation"), Black, true);
+    RadioButton1 =
+        Place(new QRadioButton(QStringLiteral("sichtbar"), Panel1), "RadioButton1", 26, 36, 73, 17);
+    RadioButton2 = Place(new QRadioButton(QStringLiteral("unsichtbar"), Panel1), "RadioButton2", 26,
+                         57, 81, 17);
     for (QRadioButton* option : {RadioButton1, RadioButton2}) {
         option->setFont(DesignFont(13, false));
         option->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -207,7 +212,8 @@ void TForm1::CreateControls() {
     Button11 = MakeButton(Panel1, "Button11", {18, 131, 113, 22}, QStringLiteral("Zurückdrehen"));
     Button11->hide();
     Button10 = MakeButton(Panel1, "Button10", {18, 131, 113, 22}, QStringLiteral("Drehen"));
-    CheckBox1 = Place(new QCheckBox(QStringLiteral("langsam"), Panel1), "CheckBox1", 26, 200, 94, 17);
+    CheckBox1 =
+        Place(new QCheckBox(QStringLiteral("langsam"), Panel1), "CheckBox1", 26, 200, 94, 17);
     CheckBox1->setFont(DesignFont(13, false));
     CheckBox1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
@@ -220,11 +226,10 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetFocusOrder() {
-    QWidget* const order[] = {ScrollBar2, ScrollBar1, Edit1,    Edit2,        ScrollBar3,
-                              Edit3,      ScrollBar4, Edit4,    Button5,      Button9,
-                              Button1,    Button7,    Button3,  Button8,      Button2,
-                              Button4,    TrackBar1,  RadioButton1, RadioButton2, Button11,
-                              Button10,   CheckBox1};
+    QWidget* const order[] = {
+        ScrollBar2, ScrollBar1,   Edit1,        Edit2,    ScrollBar3, Edit3,    ScrollBar4, Edit4,
+        Button5,    Button9,      Button1,      Button7,  Button3,    Button8,  Button2,    Button4,
+        TrackBar1,  RadioButton1, RadioButton2, Button11, Button10,   CheckBox1};
     for (std::size_t k = 0; k + 1 < std::size(order); ++k) {
         setTabOrder(order[k], order[k + 1]);
     }
@@ -235,7 +240,8 @@ namespace {
 // Every handler runs through the one error guard.
 template <typename Sender, typename Signal>
 void Bind(TForm1* form, Sender* sender, Signal signal, void (TForm1::*handler)()) {
-    QObject::connect(sender, signal, form, [form, handler] { ErrorGuard::Run([&] { (form->*handler)(); }); });
+    QObject::connect(sender, signal, form,
+                     [form, handler] { ErrorGuard::Run([&] { (form->*handler)(); }); });
 }
 
 } // namespace

@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
             window = FindWindow(display, DefaultRootWindow(display), argv[2]);
         }
         if (window != 0 && SceneHasTheStar(display, window)) {
-            const auto elapsed = std::chrono::duration<double, std::milli>(
-                std::chrono::steady_clock::now() - start);
+            const auto elapsed =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
             std::printf("%d %.1f\n", static_cast<int>(pid), elapsed.count());
             return 0;
         }

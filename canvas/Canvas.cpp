@@ -38,8 +38,8 @@ void Canvas::MarkDirty(int left, int top, int right, int bottom) {
 QRect Canvas::TakeDirtyRect() {
     QRect dirty;
     if (dirtyLeft_ != NoDirt) {
-        dirty = QRect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_)) &
-                image_.rect();
+        dirty =
+            QRect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_)) & image_.rect();
     }
     dirtyLeft_ = dirtyTop_ = NoDirt;
     dirtyRight_ = dirtyBottom_ = std::numeric_limits<int>::min();
@@ -134,8 +134,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     // from the box's centre, the test needs no fractions: (u/w)^2 + (v/h)^2 <= 1.
     const auto inside = [](std::int64_t u, std::int64_t v, std::int64_t width,
                            std::int64_t height) {
-        return width > 0 && height > 0 && u * u * height * height + v * v * width * width <=
-                                               width * width * height * height;
+        return width > 0 && height > 0 &&
+               u * u * height * height + v * v * width * width <= width * width * height * height;
     };
     const std::int64_t innerW = w - 2 * std::int64_t(penWidth_);
     const std::int64_t innerH = h - 2 * std::int64_t(penWidth_);

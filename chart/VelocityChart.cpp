@@ -10,7 +10,8 @@ constexpr QRgb CurveBlack = 0xff000000u;
 
 } // namespace
 
-VelocityChart::VelocityChart() : surface_(ChartWidth, ChartHeight, QImage::Format_ARGB32_Premultiplied) {
+VelocityChart::VelocityChart()
+    : surface_(ChartWidth, ChartHeight, QImage::Format_ARGB32_Premultiplied) {
     surface_.SetPenColor(CurveBlack);
 }
 
@@ -20,7 +21,9 @@ std::int32_t VelocityChart::VelocityRow(const SimulationState& s) const {
     return CheckedAdd(Round(pixelsPerUnit * s.RadialVelocity), ChartOrigin.y());
 }
 
-void VelocityChart::PlaceAtOrigin() { surface_.MoveTo(ChartOrigin.x(), ChartOrigin.y()); }
+void VelocityChart::PlaceAtOrigin() {
+    surface_.MoveTo(ChartOrigin.x(), ChartOrigin.y());
+}
 
 void VelocityChart::PlotVelocityPoint(const SimulationState& s) {
     surface_.SetPenColor(CurveBlack);
@@ -30,7 +33,9 @@ void VelocityChart::PlotVelocityPoint(const SimulationState& s) {
     surface_.LineTo(x, y);
 }
 
-void VelocityChart::ClearVelocityPlot() { surface_.Fill(qRgba(0, 0, 0, 0)); }
+void VelocityChart::ClearVelocityPlot() {
+    surface_.Fill(qRgba(0, 0, 0, 0));
+}
 
 void VelocityChart::RestartSweep(SimulationState& s) {
     ClearVelocityPlot();

@@ -116,7 +116,9 @@ void WrapAnomaly(SimulationState& s) {
     }
 }
 
-void AdvancePlotTime(SimulationState& s) { s.PlotTime = s.PlotTime + PlotTimeStep; }
+void AdvancePlotTime(SimulationState& s) {
+    s.PlotTime = s.PlotTime + PlotTimeStep;
+}
 
 void StepViewAngle(SimulationState& s, int direction) {
     s.ViewAngle = static_cast<double>(Extended(s.ViewAngle) + direction * ViewAngleStep);

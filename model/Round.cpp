@@ -27,7 +27,9 @@ std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
     return sum;
 }
 
-void ClearFloatingPointErrors() { std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
+void ClearFloatingPointErrors() {
+    std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
 
 void RaiseFloatingPointErrors() {
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);

@@ -14,7 +14,8 @@ std::vector<OrbitPoint> ComputeOrbitPoints(const SimulationState& s) {
     // The angle is a double stepped by 0.002 and compared with 6.283, so the last angle is
     // 3141 steps on and the ellipse closes without a doubled dot.
     for (double a = 0; Extended(a) <= 6.283L; a = static_cast<double>(Extended(a) + 0.002L)) {
-        const Extended r = (1.0L / (e + 1.0L)) * (1.0L - e * e) / (e * std::cos(Extended(a)) + 1.0L);
+        const Extended r =
+            (1.0L / (e + 1.0L)) * (1.0L - e * e) / (e * std::cos(Extended(a)) + 1.0L);
         const Extended c = std::cos(Extended(a) + omega);
         const Extended sn = std::sin(Extended(a) + omega);
         const Extended star = Extended(s.StarOrbitScale) * r;
@@ -25,8 +26,7 @@ std::vector<OrbitPoint> ComputeOrbitPoints(const SimulationState& s) {
     return points;
 }
 
-const std::vector<std::int32_t>& OrbitDots::Pixels(const SimulationState& s,
-                                                   const Canvas& canvas) {
+const std::vector<std::int32_t>& OrbitDots::Pixels(const SimulationState& s, const Canvas& canvas) {
     const ShapeKey shape{s.Eccentricity, s.PeriastronAngle, s.StarOrbitScale,
                          s.BlackHoleOrbitScale};
     if (!haveShape_ || !(shape == shapeKey_)) {

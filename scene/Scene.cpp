@@ -23,9 +23,14 @@ void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptio
     const ViewTransform view(s.Inclination, s.ViewAngle);
     const bool bodiesDrawn = order == 1 || order == 2;
     const QRegion bodies = bodiesDrawn ? BodyBoxes(s, view) : QRegion();
-    const StillPart still{s.Inclination,    s.ViewAngle,           s.Eccentricity,
-                          s.PeriastronAngle, s.StarOrbitScale,      s.BlackHoleOrbitScale,
-                          options.orbitsVisible, bodiesDrawn,
+    const StillPart still{s.Inclination,
+                          s.ViewAngle,
+                          s.Eccentricity,
+                          s.PeriastronAngle,
+                          s.StarOrbitScale,
+                          s.BlackHoleOrbitScale,
+                          options.orbitsVisible,
+                          bodiesDrawn,
                           std::abs(options.inclinationDegrees) >= CentreMarkMinimumDegrees};
     const QRegion changed = ChangedBy(still, bodies);
 
@@ -51,8 +56,7 @@ void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptio
 QRegion Scene::BodyBoxes(const SimulationState& s, const ViewTransform& view) const {
     const ScreenPoint star = ViewPoint(view, s.StarX, s.StarY, s.BodyZ);
     const ScreenPoint hole = ViewPoint(view, s.BlackHoleX, s.BlackHoleY, s.BodyZ);
-    QRegion boxes(star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius,
-                  2 * s.StarRadius);
+    QRegion boxes(star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius, 2 * s.StarRadius);
     boxes += QRect(hole.x - BlackHoleRadius, hole.y - BlackHoleRadius, 2 * BlackHoleRadius,
                    2 * BlackHoleRadius);
     return boxes;

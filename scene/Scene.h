@@ -13,7 +13,7 @@ namespace doppelstern {
 
 // What the scene needs to know of the window's controls.
 struct SceneOptions {
-    bool orbitsVisible = true;          // "sichtbar" selected
+    bool orbitsVisible = true;           // "sichtbar" selected
     std::int32_t inclinationDegrees = 0; // the inclination slider's position
 };
 

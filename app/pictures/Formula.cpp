@@ -124,7 +124,8 @@ private:
 class ParensBox : public Box {
 public:
     ParensBox(const Style& style, BoxPtr body)
-        : body_(std::move(body)), bracket_(style.Size() * 0.35), line_(std::max(1.0, style.Size() / 14)) {
+        : body_(std::move(body)), bracket_(style.Size() * 0.35),
+          line_(std::max(1.0, style.Size() / 14)) {
         width = body_->width + 2 * bracket_;
         ascent = body_->ascent + style.Size() * 0.08;
         descent = body_->descent + style.Size() * 0.08;
@@ -181,9 +182,13 @@ BoxPtr Style::Text(const QString& text) const {
 BoxPtr Style::Op(const QString& text) const {
     return std::make_shared<TextBox>(text, upright_, size_ * 0.22, size_ * 0.22);
 }
-BoxPtr Style::Space(double ems) const { return std::make_shared<SpaceBox>(size_ * ems); }
+BoxPtr Style::Space(double ems) const {
+    return std::make_shared<SpaceBox>(size_ * ems);
+}
 
-BoxPtr Row(std::vector<BoxPtr> items) { return std::make_shared<RowBox>(std::move(items)); }
+BoxPtr Row(std::vector<BoxPtr> items) {
+    return std::make_shared<RowBox>(std::move(items));
+}
 BoxPtr Fraction(const Style& style, BoxPtr numerator, BoxPtr denominator) {
     return std::make_shared<FractionBox>(style, std::move(numerator), std::move(denominator));
 }

@@ -31,9 +31,9 @@ public:
     // The height of the fraction bar and of the middle of operators above the baseline.
     double Axis() const { return size_ * 0.28; }
 
-    BoxPtr Var(const QString& text) const;   // x, r, e, φ: italic
-    BoxPtr Text(const QString& text) const;  // cos, sin, digits, operators
-    BoxPtr Op(const QString& text) const;    // with space around it
+    BoxPtr Var(const QString& text) const;  // x, r, e, φ: italic
+    BoxPtr Text(const QString& text) const; // cos, sin, digits, operators
+    BoxPtr Op(const QString& text) const;   // with space around it
     BoxPtr Space(double ems) const;
 
 private:

@@ -37,7 +37,9 @@ QImage Canvas(int width, int height, const QColor& colour) {
     return image;
 }
 
-QImage Background() { return Canvas(500, 680, SceneGrey); }
+QImage Background() {
+    return Canvas(500, 680, SceneGrey);
+}
 
 // The axes cross at (27, 202): the time axis on rows 202-203, the velocity axis on columns
 // 27-28, exactly, because the curve is drawn from that pixel.
@@ -117,7 +119,7 @@ void PageTitle(QPainter& p, const QString& title) {
 // student's telescope would actually measure.
 void DrawSpectrum(QPainter& p, const QRectF& strip, double shift) {
     QLinearGradient rainbow(strip.topLeft(), strip.topRight());
-    const QColor stops[] = {QColor(110, 40, 160), QColor(40, 70, 220), QColor(30, 170, 200),
+    const QColor stops[] = {QColor(110, 40, 160), QColor(40, 70, 220),  QColor(30, 170, 200),
                             QColor(60, 190, 60),  QColor(240, 220, 40), QColor(240, 140, 30),
                             QColor(200, 30, 30)};
     for (int k = 0; k < 7; ++k) {
@@ -215,23 +217,28 @@ QImage FormulaPage() {
     const auto omega = m.Var("ω");
     const auto e = m.Var("e");
     const auto rOfPhi = Row({m.Var("r"), Parens(m, phi)});
-    const auto sqrtOneMinusE2 =
-        Root(m, Row({m.Text("1"), m.Op("−"), Sup(m, e, s.Text("2"))}));
+    const auto sqrtOneMinusE2 = Root(m, Row({m.Text("1"), m.Op("−"), Sup(m, e, s.Text("2"))}));
     const auto massBH = Sub(m, m.Var("M"), s.Text("SL"));
     const auto massStar = Sub(m, m.Var("m"), s.Text("S"));
     const auto phiOfT = Row({phi, Parens(m, m.Var("t"))});
 
     double y = 70;
     Heading(p, y, "Bahnkurven");
-    Place(p, Row({m.Var("x"), m.Op("="), rOfPhi, m.Op("·"), m.Text("cos"),
-                  Parens(m, Row({phi, m.Op("+"), omega}))}), 40, y);
-    Place(p, Row({m.Var("y"), m.Op("="), rOfPhi, m.Op("·"), m.Text("sin"),
-                  Parens(m, Row({phi, m.Op("+"), omega}))}), 40, y);
-    Place(p, Row({rOfPhi, m.Op("="),
-                  Fraction(m, Row({m.Var("a"), Parens(m, Row({m.Text("1"), m.Op("−"),
-                                                              Sup(m, e, s.Text("2"))}))}),
-                           Row({m.Text("1"), m.Op("+"), e, m.Space(0.15), m.Text("cos"),
-                                m.Space(0.15), phi}))}),
+    Place(p,
+          Row({m.Var("x"), m.Op("="), rOfPhi, m.Op("·"), m.Text("cos"),
+               Parens(m, Row({phi, m.Op("+"), omega}))}),
+          40, y);
+    Place(p,
+          Row({m.Var("y"), m.Op("="), rOfPhi, m.Op("·"), m.Text("sin"),
+               Parens(m, Row({phi, m.Op("+"), omega}))}),
+          40, y);
+    Place(p,
+          Row({rOfPhi, m.Op("="),
+               Fraction(m,
+                        Row({m.Var("a"),
+                             Parens(m, Row({m.Text("1"), m.Op("−"), Sup(m, e, s.Text("2"))}))}),
+                        Row({m.Text("1"), m.Op("+"), e, m.Space(0.15), m.Text("cos"), m.Space(0.15),
+                             phi}))}),
           40, y);
     Legend(p, 40, y, "φ", "wahre Anomalie: Winkel vom Periastron aus");
     Legend(p, 40, y, "ω", "Periastronwinkel: Lage der Ellipse");
@@ -240,21 +247,23 @@ QImage FormulaPage() {
 
     y += 10;
     Heading(p, y, "Radialgeschwindigkeit des Sterns");
-    Place(p, Row({Row({m.Var("v"), Parens(m, phiOfT)}), m.Op("="), m.Var("k"), m.Op("·"),
-                  Fraction(m, massBH,
-                           Sup(m, Parens(m, Row({massBH, m.Op("+"), massStar})),
-                               Fraction(s, s.Text("2"), s.Text("3")))),
-                  m.Op("·"), Fraction(m, Row({m.Text("sin"), m.Space(0.15), m.Var("i")}),
-                                      sqrtOneMinusE2)}),
+    Place(p,
+          Row({Row({m.Var("v"), Parens(m, phiOfT)}), m.Op("="), m.Var("k"), m.Op("·"),
+               Fraction(m, massBH,
+                        Sup(m, Parens(m, Row({massBH, m.Op("+"), massStar})),
+                            Fraction(s, s.Text("2"), s.Text("3")))),
+               m.Op("·"),
+               Fraction(m, Row({m.Text("sin"), m.Space(0.15), m.Var("i")}), sqrtOneMinusE2)}),
           40, y);
-    Place(p, Row({m.Op("·"), Parens(m, Row({m.Text("cos"), Parens(m, Row({phiOfT, m.Op("+"),
-                                                                          omega})),
-                                            m.Op("+"), e, m.Space(0.15), m.Text("cos"),
-                                            m.Space(0.15), omega}))}),
+    Place(p,
+          Row({m.Op("·"),
+               Parens(m, Row({m.Text("cos"), Parens(m, Row({phiOfT, m.Op("+"), omega})), m.Op("+"),
+                              e, m.Space(0.15), m.Text("cos"), m.Space(0.15), omega}))}),
           118, y);
-    Place(p, Row({m.Text("mit "), m.Var("k"), m.Op("="),
-                  Sup(m, Parens(m, Fraction(m, Row({m.Text("2π"), m.Var("G")}), m.Var("T"))),
-                      Fraction(s, s.Text("1"), s.Text("3")))}),
+    Place(p,
+          Row({m.Text("mit "), m.Var("k"), m.Op("="),
+               Sup(m, Parens(m, Fraction(m, Row({m.Text("2π"), m.Var("G")}), m.Var("T"))),
+                   Fraction(s, s.Text("1"), s.Text("3")))}),
           40, y);
     Legend(p, 40, y, "i", "Inklination: Neigung der Bahnebene zum Beobachter");
     Legend(p, 40, y, "M, m", "Massen von Schwarzem Loch (SL) und Stern (S)");
@@ -262,12 +271,15 @@ QImage FormulaPage() {
 
     y += 10;
     Heading(p, y, "Bewegungsgleichung");
-    Place(p, Row({Fraction(m, Row({m.Text("d"), phi}), Row({m.Text("d"), m.Var("t")})), m.Op("="),
-                  Fraction(m, m.Text("2π"), m.Var("T")), m.Op("·"),
-                  Fraction(m, Sup(m, Parens(m, Row({m.Text("1"), m.Op("+"), e, m.Space(0.15),
-                                                    m.Text("cos"), m.Space(0.15), phi})),
-                                  s.Text("2")),
-                           Sup(m, Parens(m, sqrtOneMinusE2), s.Text("3")))}),
+    Place(p,
+          Row({Fraction(m, Row({m.Text("d"), phi}), Row({m.Text("d"), m.Var("t")})), m.Op("="),
+               Fraction(m, m.Text("2π"), m.Var("T")), m.Op("·"),
+               Fraction(m,
+                        Sup(m,
+                            Parens(m, Row({m.Text("1"), m.Op("+"), e, m.Space(0.15), m.Text("cos"),
+                                           m.Space(0.15), phi})),
+                            s.Text("2")),
+                        Sup(m, Parens(m, sqrtOneMinusE2), s.Text("3")))}),
           40, y);
     p.setFont(Sans(13));
     p.drawText(QRectF(24, y + 4, 440, 40), Qt::TextWordWrap,

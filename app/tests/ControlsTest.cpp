@@ -24,7 +24,9 @@ namespace {
 
 const double QuarterTurn = static_cast<double>(Pi / 2);
 
-QImage SceneImage(const TForm1& f) { return f.SceneBitmap->SceneBitmap().Image(); }
+QImage SceneImage(const TForm1& f) {
+    return f.SceneBitmap->SceneBitmap().Image();
+}
 
 // Where the star's disc is on the screen: the middle of its yellow pixels.
 QPoint StarOnScreen(const TForm1& f) {
@@ -183,8 +185,8 @@ void ControlsTest::massRatioKeepsTheRadiusFactor() {
     f.ScrollBar2->setValue(100);
     QCOMPARE(f.State.MassRatio, 10.0);
     const long double phi = Extended(f.State.TrueAnomaly) + f.State.PeriastronAngle;
-    QVERIFY(std::abs(static_cast<double>(f.State.StarX - std::cos(phi) * f.State.StarOrbitScale * 0.5L)) <
-            1e-9);
+    QVERIFY(std::abs(static_cast<double>(f.State.StarX -
+                                         std::cos(phi) * f.State.StarOrbitScale * 0.5L)) < 1e-9);
     QCOMPARE(f.State.StarRadius, 10);
 }
 
@@ -223,10 +225,14 @@ void ControlsTest::valueTexts_data() {
     QTest::addColumn<int>("periastron");
     QTest::addColumn<QString>("edit3");
     QTest::addColumn<QString>("edit4");
-    QTest::newRow("start") << 0 << -314 << "0" << "0°";
-    QTest::newRow("middle") << 30 << 0 << "0.3" << "180°";
-    QTest::newRow("largest") << 90 << 314 << "0.9" << "360°";
-    QTest::newRow("odd") << 7 << -157 << "0.07" << "90°";
+    QTest::newRow("start") << 0 << -314 << "0"
+                           << "0°";
+    QTest::newRow("middle") << 30 << 0 << "0.3"
+                            << "180°";
+    QTest::newRow("largest") << 90 << 314 << "0.9"
+                             << "360°";
+    QTest::newRow("odd") << 7 << -157 << "0.07"
+                         << "90°";
 }
 
 void ControlsTest::valueTexts() {
@@ -283,7 +289,7 @@ void ControlsTest::orbitOptionHidesOnlyTheDots() {
     const int shown = SilverPixels(f);
     f.RadioButton2->click();
     const int hidden = SilverPixels(f);
-    QVERIFY(hidden > 800);          // the frame stays
+    QVERIFY(hidden > 800);         // the frame stays
     QVERIFY(shown > hidden + 800); // the dots go
     QCOMPARE(SceneImage(f).pixel(250, 250), CentreMarkWhite);
     f.RadioButton1->click();
@@ -430,12 +436,11 @@ void ControlsTest::leavingAPageBeforeTheFirstStartRunsOneTick() {
 void ControlsTest::focusOrderFollowsTheDesign() {
     FormWorld world;
     TForm1& f = world.form;
-    const QList<QWidget*> order = {f.ScrollBar2, f.ScrollBar1,   f.Edit1,        f.Edit2,
-                                   f.ScrollBar3, f.Edit3,        f.ScrollBar4,   f.Edit4,
-                                   f.Button5,    f.Button9,      f.Button1,      f.Button7,
-                                   f.Button3,    f.Button8,      f.Button2,      f.Button4,
-                                   f.TrackBar1,  f.RadioButton1, f.RadioButton2, f.Button11,
-                                   f.Button10,   f.CheckBox1};
+    const QList<QWidget*> order = {
+        f.ScrollBar2,   f.ScrollBar1, f.Edit1,    f.Edit2,    f.ScrollBar3, f.Edit3,
+        f.ScrollBar4,   f.Edit4,      f.Button5,  f.Button9,  f.Button1,    f.Button7,
+        f.Button3,      f.Button8,    f.Button2,  f.Button4,  f.TrackBar1,  f.RadioButton1,
+        f.RadioButton2, f.Button11,   f.Button10, f.CheckBox1};
     QWidget* w = f.ScrollBar2;
     for (int k = 1; k < order.size(); ++k) {
         do {

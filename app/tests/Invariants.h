@@ -28,13 +28,24 @@ inline constexpr double LargestAnomalyStep = 1.11;
 // Everything that must hold after any action of a user; returns what does not, or nothing.
 inline QString BrokenInvariant(const TForm1& f, bool started, const Allowance& allowance) {
     const SimulationState& s = f.State;
-    const double numbers[] = {s.Inclination,     s.MassRatio,      s.StarMass,
-                              s.Eccentricity,    s.PeriastronAngle, s.StarOrbitScale,
-                              s.BlackHoleOrbitScale, s.TrueAnomaly, s.TimeStep,
-                              s.RadiusFactor,    static_cast<double>(s.StarX),
-                              static_cast<double>(s.StarY), static_cast<double>(s.BlackHoleX),
-                              static_cast<double>(s.BlackHoleY), s.RadialVelocity, s.ViewAngle,
-                              static_cast<double>(s.PlotTime), s.PlotScale};
+    const double numbers[] = {s.Inclination,
+                              s.MassRatio,
+                              s.StarMass,
+                              s.Eccentricity,
+                              s.PeriastronAngle,
+                              s.StarOrbitScale,
+                              s.BlackHoleOrbitScale,
+                              s.TrueAnomaly,
+                              s.TimeStep,
+                              s.RadiusFactor,
+                              static_cast<double>(s.StarX),
+                              static_cast<double>(s.StarY),
+                              static_cast<double>(s.BlackHoleX),
+                              static_cast<double>(s.BlackHoleY),
+                              s.RadialVelocity,
+                              s.ViewAngle,
+                              static_cast<double>(s.PlotTime),
+                              s.PlotScale};
     for (double number : numbers) {
         if (!std::isfinite(number)) {
             return QStringLiteral("a number of the state is not finite");
@@ -52,17 +63,25 @@ inline QString BrokenInvariant(const TForm1& f, bool started, const Allowance& a
 
     const QLocale locale = QLocale::system();
     if (f.Edit1->text() != QString::number(f.ScrollBar1->value())) {
-        return QStringLiteral("Edit1 shows %1 for %2").arg(f.Edit1->text()).arg(f.ScrollBar1->value());
+        return QStringLiteral("Edit1 shows %1 for %2")
+            .arg(f.Edit1->text())
+            .arg(f.ScrollBar1->value());
     }
     if (f.Edit2->text() != locale.toString(f.ScrollBar2->value() / 10.0, 'f', 1)) {
-        return QStringLiteral("Edit2 shows %1 for %2").arg(f.Edit2->text()).arg(f.ScrollBar2->value());
+        return QStringLiteral("Edit2 shows %1 for %2")
+            .arg(f.Edit2->text())
+            .arg(f.ScrollBar2->value());
     }
     if (f.Edit3->text() != locale.toString(f.ScrollBar3->value() / 100.0, 'g', 15)) {
-        return QStringLiteral("Edit3 shows %1 for %2").arg(f.Edit3->text()).arg(f.ScrollBar3->value());
+        return QStringLiteral("Edit3 shows %1 for %2")
+            .arg(f.Edit3->text())
+            .arg(f.ScrollBar3->value());
     }
     const int degrees = static_cast<int>(std::lround(f.ScrollBar4->value() * 1.8 / M_PI + 180));
     if (f.Edit4->text() != QString::number(degrees) + QStringLiteral("°")) {
-        return QStringLiteral("Edit4 shows %1 for %2").arg(f.Edit4->text()).arg(f.ScrollBar4->value());
+        return QStringLiteral("Edit4 shows %1 for %2")
+            .arg(f.Edit4->text())
+            .arg(f.ScrollBar4->value());
     }
 
     if (started) {

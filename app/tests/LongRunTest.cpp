@@ -35,14 +35,30 @@ int Ticks() {
 // The parameter changes the run cycles through.
 void ChangeSomething(TForm1& f, int change) {
     switch (change % 8) {
-    case 0: f.ScrollBar1->setValue((f.ScrollBar1->value() + 37) % 361); break;
-    case 1: f.ScrollBar2->setValue(30 + (f.ScrollBar2->value() + 71) % 301); break;
-    case 2: f.ScrollBar3->setValue((f.ScrollBar3->value() + 23) % 91); break;
-    case 3: f.ScrollBar4->setValue(-314 + (f.ScrollBar4->value() + 314 + 97) % 629); break;
-    case 4: f.TrackBar1->setValue(1 + change % 5); break;
-    case 5: (f.RadioButton1->isChecked() ? f.RadioButton2 : f.RadioButton1)->click(); break;
-    case 6: (f.Button10->isHidden() ? f.Button11 : f.Button10)->click(); break;
-    default: f.Button5->click(); break;
+    case 0:
+        f.ScrollBar1->setValue((f.ScrollBar1->value() + 37) % 361);
+        break;
+    case 1:
+        f.ScrollBar2->setValue(30 + (f.ScrollBar2->value() + 71) % 301);
+        break;
+    case 2:
+        f.ScrollBar3->setValue((f.ScrollBar3->value() + 23) % 91);
+        break;
+    case 3:
+        f.ScrollBar4->setValue(-314 + (f.ScrollBar4->value() + 314 + 97) % 629);
+        break;
+    case 4:
+        f.TrackBar1->setValue(1 + change % 5);
+        break;
+    case 5:
+        (f.RadioButton1->isChecked() ? f.RadioButton2 : f.RadioButton1)->click();
+        break;
+    case 6:
+        (f.Button10->isHidden() ? f.Button11 : f.Button10)->click();
+        break;
+    default:
+        f.Button5->click();
+        break;
     }
 }
 
@@ -84,7 +100,11 @@ void LongRunTest::aMillionTicks() {
             const QString broken = world.errors.isEmpty()
                                        ? BrokenInvariant(f, true, allowance)
                                        : QStringLiteral("error box: ") + world.errors.first();
-            QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(broken)));
+            QVERIFY2(broken.isEmpty(),
+                     qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(broken)));
+        }
+        if (tick % 100000 == 0 && qEnvironmentVariableIsSet("DOPPELSTERN_TRACE_MEMORY")) {
+            qInfo("tick %d: resident %ld KiB", tick, ResidentBytes() / 1024);
         }
         if (tick == warmUp) {
             afterWarmUp = ResidentBytes();

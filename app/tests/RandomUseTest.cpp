@@ -39,14 +39,25 @@ public:
     QString Act() {
         switch (Pick(0, 9)) {
         case 0:
-        case 1: return ClickAButton();
-        case 2: return MoveASlider(QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub, "arrow");
-        case 3: return MoveASlider(QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub, "trough");
-        case 4: return DragASlider();
-        case 5: return MoveTheTrackBar();
-        case 6: return SwitchTheOrbitOption();
-        case 7: f.CheckBox1->click(); return QStringLiteral("langsam");
-        default: return RunTimers();
+        case 1:
+            return ClickAButton();
+        case 2:
+            return MoveASlider(QAbstractSlider::SliderSingleStepAdd,
+                               QAbstractSlider::SliderSingleStepSub, "arrow");
+        case 3:
+            return MoveASlider(QAbstractSlider::SliderPageStepAdd,
+                               QAbstractSlider::SliderPageStepSub, "trough");
+        case 4:
+            return DragASlider();
+        case 5:
+            return MoveTheTrackBar();
+        case 6:
+            return SwitchTheOrbitOption();
+        case 7:
+            f.CheckBox1->click();
+            return QStringLiteral("langsam");
+        default:
+            return RunTimers();
         }
     }
 
@@ -57,9 +68,8 @@ private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
     QString ClickAButton() {
-        QPushButton* const buttons[] = {f.Button1, f.Button2, f.Button3, f.Button4,
-                                        f.Button5, f.Button7, f.Button8, f.Button9,
-                                        f.Button10, f.Button11};
+        QPushButton* const buttons[] = {f.Button1, f.Button2, f.Button3, f.Button4,  f.Button5,
+                                        f.Button7, f.Button8, f.Button9, f.Button10, f.Button11};
         QList<QPushButton*> usable;
         for (QPushButton* b : buttons) {
             // Ende is rare: it closes the window, which a student then opens again.
@@ -94,7 +104,8 @@ private:
         }
     }
 
-    QString MoveASlider(QAbstractSlider::SliderAction up, QAbstractSlider::SliderAction down, const char* how) {
+    QString MoveASlider(QAbstractSlider::SliderAction up, QAbstractSlider::SliderAction down,
+                        const char* how) {
         QScrollBar* bar = AScrollBar();
         const int before = bar->value();
         bar->triggerAction(Pick(0, 1) ? up : down);
@@ -175,14 +186,15 @@ void RandomUseTest::aRoomfulOfStudents() {
     Student student(world.form, seed);
     for (int n = 1; n <= actions; ++n) {
         const QString action = student.Act();
-        const QString broken = action.startsWith(QStringLiteral("Ende left"))
-                                   ? action
+        const QString broken = action.startsWith(QStringLiteral("Ende left")) ? action
                                : world.errors.isEmpty()
                                    ? BrokenInvariant(world.form, student.started, student.allowance)
                                    : QStringLiteral("error box: ") + world.errors.first();
         if (!broken.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
-                                 .arg(seed).arg(n).arg(action, broken)));
+                                 .arg(seed)
+                                 .arg(n)
+                                 .arg(action, broken)));
         }
         if (n % 500 == 0) {
             QCoreApplication::processEvents(); // let the views paint now and then

@@ -177,9 +177,9 @@ void RunControlTest::fontsAndColours() {
     QCOMPARE(f.windowTitle(), QStringLiteral("Radialgeschwindigkeiten in Doppelsternsystemen"));
     QCOMPARE(f.font().pixelSize(), 11);
     QCOMPARE(f.font().family(), QStringLiteral("Liberation Sans"));
-    for (QWidget* bold : std::initializer_list<QWidget*>{f.Label1, f.Label3, f.Label9, f.Label8,
-                                                         f.Edit1, f.Button1, f.Button9, f.Button10,
-                                                         f.Label4, f.Label5, f.Label6}) {
+    for (QWidget* bold :
+         std::initializer_list<QWidget*>{f.Label1, f.Label3, f.Label9, f.Label8, f.Edit1, f.Button1,
+                                         f.Button9, f.Button10, f.Label4, f.Label5, f.Label6}) {
         QVERIFY2(bold->font().bold(), qPrintable(bold->objectName()));
         QCOMPARE(bold->font().pixelSize(), 13);
     }
@@ -244,11 +244,10 @@ void RunControlTest::slidersHaveTheirRangesAndSteps() {
         QAbstractSlider* slider;
         int minimum, maximum, position, largeStep;
     };
-    for (const Expected& e : {Expected{f.ScrollBar1, 0, 360, 30, 1},
-                              Expected{f.ScrollBar2, 30, 330, 60, 10},
-                              Expected{f.ScrollBar3, 0, 90, 0, 10},
-                              Expected{f.ScrollBar4, -314, 314, -314, 1},
-                              Expected{f.TrackBar1, 1, 5, 3, 1}}) {
+    for (const Expected& e :
+         {Expected{f.ScrollBar1, 0, 360, 30, 1}, Expected{f.ScrollBar2, 30, 330, 60, 10},
+          Expected{f.ScrollBar3, 0, 90, 0, 10}, Expected{f.ScrollBar4, -314, 314, -314, 1},
+          Expected{f.TrackBar1, 1, 5, 3, 1}}) {
         QCOMPARE(e.slider->minimum(), e.minimum);
         QCOMPARE(e.slider->maximum(), e.maximum);
         QCOMPARE(e.slider->value(), e.position);
@@ -332,11 +331,10 @@ void RunControlTest::runStates_data() {
     QTest::newRow("at rest") << QStringList{} << RunState::Resting;
     QTest::newRow("Start") << QStringList{"Start"} << RunState::Running;
     QTest::newRow("Start, Stop") << QStringList{"Start", "Stop"} << RunState::Stopped;
-    QTest::newRow("Start, Stop, Weiter") << QStringList{"Start", "Stop", "Weiter"}
-                                         << RunState::Running;
+    QTest::newRow("Start, Stop, Weiter")
+        << QStringList{"Start", "Stop", "Weiter"} << RunState::Running;
     QTest::newRow("Start twice") << QStringList{"Start", "Start"} << RunState::Running;
-    QTest::newRow("Stop, then Start") << QStringList{"Start", "Stop", "Start"}
-                                      << RunState::Running;
+    QTest::newRow("Stop, then Start") << QStringList{"Start", "Stop", "Start"} << RunState::Running;
     QTest::newRow("Weiter before Start") << QStringList{"Stop", "Weiter"} << RunState::Running;
 }
 

@@ -63,17 +63,18 @@ TEST_P(LineDirections, DrawsTheStartPixelAndNotTheEndPixel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EightDirections, LineDirections,
-    ::testing::Values(LineCase{"East", {20, 20}, {30, 20}}, LineCase{"West", {20, 20}, {10, 20}},
-                      LineCase{"South", {20, 20}, {20, 30}}, LineCase{"North", {20, 20}, {20, 10}},
-                      LineCase{"SouthEast", {20, 20}, {30, 26}},
-                      LineCase{"NorthWest", {20, 20}, {10, 14}},
-                      LineCase{"NorthEast", {20, 20}, {23, 5}},
-                      LineCase{"SouthWest", {20, 20}, {17, 35}},
-                      LineCase{"Diagonal", {5, 5}, {15, 15}},
-                      LineCase{"AntiDiagonal", {15, 5}, {5, 15}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EightDirections, LineDirections,
+                         ::testing::Values(LineCase{"East", {20, 20}, {30, 20}},
+                                           LineCase{"West", {20, 20}, {10, 20}},
+                                           LineCase{"South", {20, 20}, {20, 30}},
+                                           LineCase{"North", {20, 20}, {20, 10}},
+                                           LineCase{"SouthEast", {20, 20}, {30, 26}},
+                                           LineCase{"NorthWest", {20, 20}, {10, 14}},
+                                           LineCase{"NorthEast", {20, 20}, {23, 5}},
+                                           LineCase{"SouthWest", {20, 20}, {17, 35}},
+                                           LineCase{"Diagonal", {5, 5}, {15, 15}},
+                                           LineCase{"AntiDiagonal", {15, 5}, {5, 15}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Line, OfZeroLengthDrawsNothing) {
     Canvas canvas = WhiteCanvas(10, 10);

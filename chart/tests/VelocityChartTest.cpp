@@ -1,7 +1,7 @@
+#include "VelocityChart.h"
 #include "Constants.h"
 #include "Orbit.h"
 #include "Round.h"
-#include "VelocityChart.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@ namespace {
 
 constexpr QRgb Black = 0xff000000u;
 
-bool IsCurve(const Canvas& surface, int x, int y) { return surface.Pixel(x, y) == Black; }
+bool IsCurve(const Canvas& surface, int x, int y) {
+    return surface.Pixel(x, y) == Black;
+}
 
 int CurvePixels(const Canvas& surface) {
     int count = 0;

@@ -1,5 +1,5 @@
-#include "Constants.h"
 #include "Orbit.h"
+#include "Constants.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,9 @@ void Tick(SimulationState& s) {
     WrapAnomaly(s);
 }
 
-long double Distance(long double x, long double y) { return std::hypot(x, y); }
+long double Distance(long double x, long double y) {
+    return std::hypot(x, y);
+}
 
 TEST(MassScales, StartGeometryPutsTheBodiesOnOppositeSides) {
     SimulationState s = StartState();
@@ -128,8 +130,8 @@ TEST(AdvanceAnomaly, HighEccentricityStepsFastAtPeriastronAndSlowAtApoastron) {
     s.TrueAnomaly = 0;
     AdvanceAnomaly(s);
     const double periastronStep = s.TrueAnomaly;
-    EXPECT_NEAR(periastronStep, 1.9 * 1.9 * 2 * 3.14159265358979323846 * 0.004 / std::pow(0.19, 1.5),
-                1e-12);
+    EXPECT_NEAR(periastronStep,
+                1.9 * 1.9 * 2 * 3.14159265358979323846 * 0.004 / std::pow(0.19, 1.5), 1e-12);
     EXPECT_NEAR(periastronStep, 1.10, 0.005);
 
     s.TrueAnomaly = 3.14159265358979323846;
@@ -192,9 +194,9 @@ TEST(RadialVelocity, FollowsTheFormulaWithEccentricity) {
     s.PeriastronAngle = PeriastronAngleFromSlider(0);
     s.TrueAnomaly = 0.4;
     ComputeRadialVelocity(s);
-    const double expected = 33 / std::pow(34.0, 2.0 / 3.0) * 1 / std::sqrt(1 - 0.81) * 30 *
-                            (std::cos(0.4 + 3.14159265358979323846) +
-                             std::cos(3.14159265358979323846) * 0.9);
+    const double expected =
+        33 / std::pow(34.0, 2.0 / 3.0) * 1 / std::sqrt(1 - 0.81) * 30 *
+        (std::cos(0.4 + 3.14159265358979323846) + std::cos(3.14159265358979323846) * 0.9);
     EXPECT_NEAR(s.RadialVelocity, expected, 1e-9);
 }
 

@@ -1,6 +1,6 @@
+#include "Projection.h"
 #include "Constants.h"
 #include "Orbit.h"
-#include "Projection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "Scene.h"
 #include "Constants.h"
 #include "Orbit.h"
-#include "Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -110,8 +110,7 @@ TEST(Scene, OrbitPathsHave3142AnglesOnEachEllipse) {
     }
     // The last angle is 3141 steps of 0.002 on, so the path stops just short of closing.
     const OrbitPoint& lastStarPoint = points[points.size() - 2];
-    const long double lastAngle =
-        std::atan2(lastStarPoint.y, lastStarPoint.x) - s.PeriastronAngle;
+    const long double lastAngle = std::atan2(lastStarPoint.y, lastStarPoint.x) - s.PeriastronAngle;
     EXPECT_NEAR(lastAngle + (lastAngle < 0 ? 2 * Pi : 0), 6.282L, 1e-9L);
 }
 
@@ -202,7 +201,8 @@ TEST(OrbitDotCache, KeptPixelsEqualFreshlyComputedOnes) {
     const Change changes[] = {
         {"start", [](SimulationState&) {}},
         {"eccentricity", [](SimulationState& s) { s.Eccentricity = EccentricityFromSlider(90); }},
-        {"periastron", [](SimulationState& s) { s.PeriastronAngle = PeriastronAngleFromSlider(57); }},
+        {"periastron",
+         [](SimulationState& s) { s.PeriastronAngle = PeriastronAngleFromSlider(57); }},
         {"mass ratio", [](SimulationState& s) { UpdateMassScales(s, 330); }},
         {"inclination", [](SimulationState& s) { s.Inclination = InclinationFromSlider(90); }},
         {"view angle", [](SimulationState& s) { s.ViewAngle = 0.7; }},
@@ -258,14 +258,27 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
         UpdateBodyPositions(s);
         ChooseDrawOrder(s);
         switch (tick % 250) {
-        case 40: s.Eccentricity = EccentricityFromSlider(tick % 90); break;
-        case 80: options.orbitsVisible = !options.orbitsVisible; break;
-        case 120: options.inclinationDegrees = tick % 2 ? 5 : 70;
-                  s.Inclination = InclinationFromSlider(options.inclinationDegrees); break;
-        case 160: UpdateMassScales(s, 30 + tick % 300); break;
-        case 200: s.ViewAngle = 0.4; break;
-        case 210: s.ViewAngle = 0; break;
-        default: break;
+        case 40:
+            s.Eccentricity = EccentricityFromSlider(tick % 90);
+            break;
+        case 80:
+            options.orbitsVisible = !options.orbitsVisible;
+            break;
+        case 120:
+            options.inclinationDegrees = tick % 2 ? 5 : 70;
+            s.Inclination = InclinationFromSlider(options.inclinationDegrees);
+            break;
+        case 160:
+            UpdateMassScales(s, 30 + tick % 300);
+            break;
+        case 200:
+            s.ViewAngle = 0.4;
+            break;
+        case 210:
+            s.ViewAngle = 0;
+            break;
+        default:
+            break;
         }
         const std::int32_t order = tick % 97 == 0 ? 0 : s.DrawOrder;
         scene.RenderScene(order, s, options);
