@@ -16,7 +16,10 @@ std::int32_t Round(long double value) {
     if (!(rounded >= lowest && rounded <= highest)) {
         throw std::range_error("Fehler bei Bereichsprüfung");
     }
-    return static_cast<std::int32_t>(rounded);
+    // The value is whole already; lrintl converts it without switching the x87 unit to
+    // truncation and back, which a cast does and which made Round the slowest part of a view
+    // change.
+    return static_cast<std::int32_t>(std::lrintl(rounded));
 }
 
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {

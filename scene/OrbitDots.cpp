@@ -7,9 +7,15 @@
 namespace doppelstern {
 
 std::vector<OrbitPoint> ComputeOrbitPoints(const SimulationState& s) {
+    std::vector<OrbitPoint> points;
+    ComputeOrbitPoints(s, points);
+    return points;
+}
+
+void ComputeOrbitPoints(const SimulationState& s, std::vector<OrbitPoint>& points) {
     const Extended e = s.Eccentricity;
     const Extended omega = s.PeriastronAngle;
-    std::vector<OrbitPoint> points;
+    points.clear();
     points.reserve(2 * 3142);
     // The angle is a double stepped by 0.002 and compared with 6.283, so the last angle is
     // 3141 steps on and the ellipse closes without a doubled dot.
@@ -23,14 +29,14 @@ std::vector<OrbitPoint> ComputeOrbitPoints(const SimulationState& s) {
         points.push_back({c * star, sn * star});
         points.push_back({c * blackHole, sn * blackHole});
     }
-    return points;
 }
 
 const std::vector<std::int32_t>& OrbitDots::Pixels(const SimulationState& s, const Canvas& canvas) {
     const ShapeKey shape{s.Eccentricity, s.PeriastronAngle, s.StarOrbitScale,
                          s.BlackHoleOrbitScale};
     if (!haveShape_ || !(shape == shapeKey_)) {
-        points_ = ComputeOrbitPoints(s);
+        // Refilled in place: a new 200 KB block for every slider step would fragment the heap.
+        ComputeOrbitPoints(s, points_);
         shapeKey_ = shape;
         haveShape_ = true;
         havePixels_ = false;

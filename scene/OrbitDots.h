@@ -20,6 +20,7 @@ struct OrbitPoint {
 // Both bodies' orbit points in the orbit plane, star and black hole alternating, for the
 // current eccentricity, periastron angle and orbit scales.
 std::vector<OrbitPoint> ComputeOrbitPoints(const SimulationState& s);
+void ComputeOrbitPoints(const SimulationState& s, std::vector<OrbitPoint>& points);
 
 // The dots depend only on e, omega, the two scales, i and the view angle, and the sines and
 // cosines behind them cost far more than the rest of a picture. So their pixels are kept

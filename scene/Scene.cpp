@@ -16,13 +16,13 @@ Scene::Scene(const QImage& background)
     : background_(background.convertToFormat(QImage::Format_RGB32)),
       bitmap_(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32) {
     bitmap_.Draw(0, 0, background_);
-    changed_ = QRegion(bitmap_.Image().rect());
+    NoteChanged(bitmap_.Image().rect());
 }
 
 void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptions& options) {
     const ViewTransform view(s.Inclination, s.ViewAngle);
     const bool bodiesDrawn = order == 1 || order == 2;
-    const QRegion bodies = bodiesDrawn ? BodyBoxes(s, view) : QRegion();
+    const Boxes bodies = bodiesDrawn ? BodyBoxes(s, view) : Boxes{};
     const StillPart still{s.Inclination,
                           s.ViewAngle,
                           s.Eccentricity,
@@ -32,14 +32,25 @@ void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptio
                           options.orbitsVisible,
                           bodiesDrawn,
                           std::abs(options.inclinationDegrees) >= CentreMarkMinimumDegrees};
-    const QRegion changed = ChangedBy(still, bodies);
 
     // Every layer is painted over what lies beneath, so where nothing changed, painting the
-    // dots, the frame and the mark once more leaves the pixels as they were: only the changed
-    // part needs the background first. That saves copying the whole bitmap on every tick.
-    for (const QRect& rect : changed) {
-        bitmap_.DrawArea(background_, rect);
+    // dots, the frame and the mark once more leaves the pixels as they were: only where the
+    // discs were and are now needs the background first. That saves copying the whole bitmap
+    // on every tick. Anything else that changed needs all of it.
+    const bool onlyBodiesMoved = haveStillPart_ && still == stillPart_;
+    if (onlyBodiesMoved) {
+        for (const QRect& box : {bodies_[0], bodies_[1], bodies[0], bodies[1]}) {
+            bitmap_.DrawArea(background_, box);
+            NoteChanged(box);
+        }
+    } else {
+        bitmap_.Draw(0, 0, background_);
+        NoteChanged(bitmap_.Image().rect());
     }
+    stillPart_ = still;
+    haveStillPart_ = true;
+    bodies_ = bodies;
+
     if (options.orbitsVisible) {
         DrawOrbits(s);
     }
@@ -50,32 +61,34 @@ void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptio
         DrawStar(s, view);
         DrawBlackHole(s, view, options);
     }
-    changed_ += changed;
 }
 
-QRegion Scene::BodyBoxes(const SimulationState& s, const ViewTransform& view) const {
+Scene::Boxes Scene::BodyBoxes(const SimulationState& s, const ViewTransform& view) const {
     const ScreenPoint star = ViewPoint(view, s.StarX, s.StarY, s.BodyZ);
     const ScreenPoint hole = ViewPoint(view, s.BlackHoleX, s.BlackHoleY, s.BodyZ);
-    QRegion boxes(star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius, 2 * s.StarRadius);
-    boxes += QRect(hole.x - BlackHoleRadius, hole.y - BlackHoleRadius, 2 * BlackHoleRadius,
-                   2 * BlackHoleRadius);
-    return boxes;
+    return {QRect(star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius, 2 * s.StarRadius),
+            QRect(hole.x - BlackHoleRadius, hole.y - BlackHoleRadius, 2 * BlackHoleRadius,
+                  2 * BlackHoleRadius)};
 }
 
-QRegion Scene::ChangedBy(const StillPart& still, const QRegion& bodies) {
-    const QRegion whole(bitmap_.Image().rect());
-    // Only the discs moved: what changes lies where they were and where they are now.
-    const QRegion changed =
-        haveStillPart_ && still == stillPart_ ? (bodies_ + bodies) & whole : whole;
-    stillPart_ = still;
-    haveStillPart_ = true;
-    bodies_ = bodies;
-    return changed;
+void Scene::NoteChanged(const QRect& rect) {
+    const QRect onBitmap = rect & bitmap_.Image().rect();
+    if (onBitmap.isEmpty()) {
+        return;
+    }
+    // Nobody may be taking the changes (a benchmark, say): past a few dozen parts, the whole
+    // bitmap stands for them all.
+    if (onBitmap == bitmap_.Image().rect() || changed_.size() >= 64) {
+        changed_.assign(1, bitmap_.Image().rect());
+        return;
+    }
+    changed_.push_back(onBitmap);
 }
 
 QRegion Scene::TakeChangedRegion() {
-    QRegion changed = changed_;
-    changed_ = QRegion();
+    QRegion changed;
+    changed.setRects(changed_.data(), static_cast<int>(changed_.size()));
+    changed_.clear();
     return changed;
 }
 

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QRegion>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace doppelstern {
 
@@ -59,17 +61,20 @@ private:
         bool orbitsVisible, bodiesDrawn, markShown;
         friend bool operator==(const StillPart&, const StillPart&) = default;
     };
-    QRegion BodyBoxes(const SimulationState& s, const ViewTransform& view) const;
-    // The part of the bitmap this picture changes; remembers what it needs for the next one.
-    QRegion ChangedBy(const StillPart& still, const QRegion& bodies);
+    // The boxes of the star's and the black hole's discs; empty when no bodies are drawn.
+    using Boxes = std::array<QRect, 2>;
+    Boxes BodyBoxes(const SimulationState& s, const ViewTransform& view) const;
+    void NoteChanged(const QRect& rect);
 
     QImage background_;
     Canvas bitmap_;
     OrbitDots orbitDots_;
     bool haveStillPart_ = false;
     StillPart stillPart_{};
-    QRegion bodies_;
-    QRegion changed_;
+    Boxes bodies_{};
+    // Kept as a list of rectangles that is reused from tick to tick: a region built up with
+    // every tick would allocate on every one.
+    std::vector<QRect> changed_;
 };
 
 } // namespace doppelstern

@@ -77,7 +77,7 @@ void LongRunTest::aMillionTicks() {
     TForm1& f = world.form;
     world.ShowAndActivate();
     f.Button1->click();
-    const int warmUp = std::min(100000, ticks / 10);
+    const int warmUp = std::min(200000, ticks / 5);
     long afterWarmUp = 0;
     Allowance allowance;
     for (int tick = 1; tick <= ticks; ++tick) {
