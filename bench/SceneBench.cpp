@@ -1,6 +1,7 @@
 #include "Constants.h"
 #include "Orbit.h"
 #include "Scene.h"
+#include "SliderState.h"
 #include "VelocityChart.h"
 
 #include <benchmark/benchmark.h>
@@ -15,18 +16,7 @@ QImage Background() {
 }
 
 SimulationState StartState() {
-    SimulationState s{};
-    s.TimeStep = StartTimeStep;
-    s.StarRadius = StartStarRadius;
-    s.PlaneCorners = StartPlaneCorners;
-    s.DrawOrder = 1;
-    s.PlotScale = 1;
-    s.Inclination = InclinationFromSlider(30);
-    s.PeriastronAngle = PeriastronAngleFromSlider(-314);
-    UpdateMassScales(s, 60);
-    UpdateRadiusFactor(s);
-    UpdateBodyPositions(s);
-    return s;
+    return testing::StateAt({});
 }
 
 const SceneOptions Shown{true, 30};
@@ -73,10 +63,7 @@ void BM_Tick(benchmark::State& run) {
     SimulationState s = StartState();
     chart.PlaceAtOrigin();
     for (auto _ : run) {
-        AdvanceAnomaly(s);
-        UpdateRadiusFactor(s);
-        UpdateBodyPositions(s);
-        ComputeRadialVelocity(s);
+        testing::StepModel(s);
         AdvancePlotTime(s);
         ChooseDrawOrder(s);
         scene.RenderScene(s.DrawOrder, s, Shown);

@@ -2,6 +2,7 @@
 #include "Constants.h"
 #include "Orbit.h"
 #include "Round.h"
+#include "SliderState.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,8 @@ int CurvePixels(const Canvas& surface) {
 
 // A chart right after Start, with the window's start values and the given sliders.
 struct ChartWorld {
-    explicit ChartWorld(int degrees = 30, int trackBar = 3, int mass = 60, int eccentricity = 0) {
-        s.TimeStep = StartTimeStep;
-        s.Inclination = InclinationFromSlider(degrees);
-        s.Eccentricity = EccentricityFromSlider(eccentricity);
-        s.PeriastronAngle = PeriastronAngleFromSlider(-314);
-        s.PlotScale = PlotScaleFromTrackBar(trackBar);
-        UpdateMassScales(s, mass);
+    explicit ChartWorld(int degrees = 30, int trackBar = 3, int mass = 60, int eccentricity = 0)
+        : s(testing::StateAt({degrees, eccentricity, -314, mass, trackBar})) {
         chart.PlaceAtOrigin();
         chart.ClearVelocityPlot();
         s.PlotTime = 0;
@@ -43,10 +39,7 @@ struct ChartWorld {
 
     // The chart's share of a simulation tick, in the tick's order.
     void Tick() {
-        AdvanceAnomaly(s);
-        UpdateRadiusFactor(s);
-        UpdateBodyPositions(s);
-        ComputeRadialVelocity(s);
+        testing::StepModel(s);
         AdvancePlotTime(s);
         chart.PlotVelocityPoint(s);
         WrapAnomaly(s);
@@ -55,7 +48,7 @@ struct ChartWorld {
         }
     }
 
-    SimulationState s{};
+    SimulationState s;
     VelocityChart chart;
 };
 

@@ -1,5 +1,6 @@
 #include "Orbit.h"
 #include "Constants.h"
+#include "SliderState.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,12 @@ namespace {
 
 // The sliders' start positions: i = 30 degrees, q = 6, e = 0, omega just above 0.
 SimulationState StartState() {
-    SimulationState s{};
-    s.TimeStep = StartTimeStep;
-    s.Inclination = InclinationFromSlider(30);
-    s.Eccentricity = EccentricityFromSlider(0);
-    s.PeriastronAngle = PeriastronAngleFromSlider(-314);
-    UpdateMassScales(s, 60);
-    UpdateRadiusFactor(s);
-    UpdateBodyPositions(s);
-    return s;
+    return testing::StateAt({});
 }
 
-// One tick of the model, in the order the simulation runs it.
+// One tick of the model, wrap included.
 void Tick(SimulationState& s) {
-    AdvanceAnomaly(s);
-    UpdateRadiusFactor(s);
-    UpdateBodyPositions(s);
-    ComputeRadialVelocity(s);
+    testing::StepModel(s);
     WrapAnomaly(s);
 }
 

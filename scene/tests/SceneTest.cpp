@@ -1,6 +1,7 @@
 #include "Scene.h"
 #include "Constants.h"
 #include "Orbit.h"
+#include "SliderState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,7 @@ QImage GreyBackground() {
 
 // The window's start values, with the inclination slider at `degrees`.
 SimulationState StateAt(int degrees, int eccentricity = 0, int periastron = -314, int mass = 60) {
-    SimulationState s{};
-    s.TimeStep = StartTimeStep;
-    s.StarRadius = StartStarRadius;
-    s.PlaneCorners = StartPlaneCorners;
-    s.Inclination = InclinationFromSlider(degrees);
-    s.Eccentricity = EccentricityFromSlider(eccentricity);
-    s.PeriastronAngle = PeriastronAngleFromSlider(periastron);
-    UpdateMassScales(s, mass);
-    UpdateRadiusFactor(s);
-    UpdateBodyPositions(s);
-    return s;
+    return testing::StateAt({degrees, eccentricity, periastron, mass});
 }
 
 std::map<QRgb, std::set<std::pair<int, int>>> PixelsByColour(const Canvas& canvas) {
