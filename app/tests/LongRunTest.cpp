@@ -113,7 +113,13 @@ void LongRunTest::aMillionTicks() {
     const long growth = ResidentBytes() - afterWarmUp;
     qInfo("%d ticks; resident memory grew by %ld KiB after warm-up", ticks, growth / 1024);
     QVERIFY(afterWarmUp > 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory in quarantine, so resident memory says nothing about
+    // leaks there; its leak checker at exit does.
+    qInfo("memory growth not judged under AddressSanitizer");
+#else
     QVERIFY2(growth < 1024 * 1024, qPrintable(QString::number(growth)));
+#endif
 }
 
 QTEST_MAIN(LongRunTest)
