@@ -28,8 +28,9 @@ inline constexpr int SceneBitmapWidth = 500;
 inline constexpr int SceneBitmapHeight = 680;
 
 // The picture of the binary: background, dotted orbits, the two bodies in painter's order, the
-// frame of the orbit plane and the mark at the centre of mass, redrawn whole each time into
-// SceneBitmap, of which the scene view shows the top 580 rows.
+// frame of the orbit plane and the mark at the centre of mass, in SceneBitmap, of which the scene
+// view shows the top 580 rows. Every picture is exactly what a whole redraw from the state gives;
+// only the part that can have changed is painted anew.
 class Scene {
 public:
     // `background` is the 500 x 680 picture that covers SceneBitmap at the start of every
