@@ -86,8 +86,13 @@ void Scene::NoteChanged(const QRect& rect) {
 }
 
 QRegion Scene::TakeChangedRegion() {
+    // The parts overlap (a body that barely moved, the black hole that stays put), so they are
+    // united: a region handed the raw list would not be banded, and the X server rejects such a
+    // region as a clip, costing a round trip of error reports on every tick.
     QRegion changed;
-    changed.setRects(changed_.data(), static_cast<int>(changed_.size()));
+    for (const QRect& part : changed_) {
+        changed += part;
+    }
     changed_.clear();
     return changed;
 }

@@ -314,5 +314,28 @@ TEST(ChangedRegion, OfAnOrdinaryTickIsTheTwoDiscsThenAndNow) {
     EXPECT_LE(area, 2 * (20 * 20 + 12 * 12));
 }
 
+// The discs of two ticks overlap, and the black hole barely moves: the region must still be a
+// proper one, its rectangles disjoint, or a window system that takes it as a clip rejects it.
+TEST(ChangedRegion, IsMadeOfDisjointRectangles) {
+    Scene scene(GreyBackground());
+    SimulationState s = StateAt(30);
+    scene.RenderScene(1, s, {true, 30});
+    scene.TakeChangedRegion();
+    for (int tick = 1; tick <= 250; ++tick) {
+        AdvanceAnomaly(s);
+        UpdateRadiusFactor(s);
+        UpdateBodyPositions(s);
+        scene.RenderScene(1, s, {true, 30});
+        WrapAnomaly(s);
+        const QRegion changed = scene.TakeChangedRegion();
+        ASSERT_FALSE(changed.isEmpty()) << "tick " << tick;
+        for (auto a = changed.begin(); a != changed.end(); ++a) {
+            for (auto b = a + 1; b != changed.end(); ++b) {
+                ASSERT_FALSE(a->intersects(*b)) << "tick " << tick;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace doppelstern
