@@ -1,5 +1,5 @@
 // Starts a program and measures, from outside, how long it takes until its window shows the
-// first picture of the scene: the first moment the scene area holds the star's yellow.
+// first picture of the scene: the first moment the scene holds the star's yellow.
 //
 //   first_picture PROGRAM CAPTION
 //
@@ -47,14 +47,18 @@ bool SceneHasTheStar(Display* display, Window window) {
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) {
         return false;
     }
-    // The scene view: 500 x 580 pixels at (8, 8) of the window.
-    XImage* image = XGetImage(display, window, 8, 8, 500, 580, AllPlanes, ZPixmap);
+    // The star starts on row 250 of the scene view, which lies at (8, 8) of the window and is
+    // 500 pixels wide. Fetching just the band of its disc keeps the probe from loading the X
+    // server, which the starting program needs too, with a whole scene every millisecond.
+    constexpr int Top = 8 + 250 - 12;
+    constexpr int Rows = 25;
+    XImage* image = XGetImage(display, window, 8, Top, 500, Rows, AllPlanes, ZPixmap);
     if (image == nullptr) {
         return false;
     }
     bool yellow = false;
-    for (int y = 0; y < 580 && !yellow; y += 2) {
-        for (int x = 0; x < 500 && !yellow; x += 2) {
+    for (int y = 0; y < Rows && !yellow; ++y) {
+        for (int x = 0; x < 500 && !yellow; ++x) {
             yellow = (XGetPixel(image, x, y) & 0xffffff) == 0xffff00;
         }
     }
