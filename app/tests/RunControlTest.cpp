@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
@@ -84,6 +86,7 @@ private slots:
     void slowModeChangesOnlyTheInterval();
     void sweepRestartsOnTick801();
     void sceneAndChartAfterKnownTicks();
+    void partialRepaintsShowWhatAFullRepaintShows();
     void endClosesTheWindowAndStopsTheTimers();
     void missingStyleReportsAndFallsBack();
     void errorGuardShowsOneBoxAtATime();
@@ -459,6 +462,64 @@ void RunControlTest::sceneAndChartAfterKnownTicks() {
             }
         }
     }
+}
+
+// Each tick repaints only where something changed. What the window system then holds must be
+// what painting the whole window afresh gives, through ticks, parameter changes and a turn. A
+// repaint reaches the screen with the next pass of the event loop, so the screen is given a
+// moment to catch up; a part left unpainted stays wrong for good.
+void RunControlTest::partialRepaintsShowWhatAFullRepaintShows() {
+    // In the program's own look, which draws the track bar as the program shows it.
+    QVERIFY(ApplyStyle(DefaultStyleName));
+    const auto plainLook = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    FormWorld world;
+    TForm1& f = world.form;
+    world.ShowAndActivate();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.Button1->click();
+
+    const QRect views = f.PaintBox1->geometry() | f.PaintBox2->geometry();
+    const auto screenShowsAFullRepaint = [&] {
+        const QImage onScreen = f.screen()->grabWindow(f.winId()).toImage().copy(views);
+        const QImage fresh = f.grab(views).toImage();
+        return onScreen.convertToFormat(QImage::Format_RGB32) ==
+               fresh.convertToFormat(QImage::Format_RGB32);
+    };
+    bool turning = false;
+    for (int tick = 1; tick <= 300; ++tick) {
+        switch (tick) {
+        case 60:
+            f.ScrollBar3->setValue(70);
+            break;
+        case 110:
+            f.RadioButton2->click();
+            break;
+        case 160:
+            f.ScrollBar1->setValue(75);
+            break;
+        case 200:
+            f.TrackBar1->setValue(5);
+            break;
+        case 230:
+            f.Button10->click();
+            break;
+        default:
+            break;
+        }
+        // The test ticks the timers itself; while it waits for the screen they must not fire.
+        turning = turning || f.Timer2->isActive();
+        f.Timer2->stop();
+        f.Timer4->stop();
+        if (turning) {
+            f.Timer2Timer();
+            turning = !(f.State.ViewAngle > Pi / 2);
+        }
+        f.Timer4Timer();
+        QVERIFY2(QTest::qWaitFor(screenShowsAFullRepaint, 1000),
+                 qPrintable(QStringLiteral("tick %1").arg(tick)));
+    }
+    QVERIFY(f.Button11->isEnabled());
+    QVERIFY(world.errors.isEmpty());
 }
 
 void RunControlTest::endClosesTheWindowAndStopsTheTimers() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server without a window manager: the window with its
-# caption appears, the first picture is drawn, and a click on "Ende" ends the program with exit
-# code 0 within 5 seconds.
+# caption appears, the first picture is drawn, a second of running draws with no request the X
+# server rejects, and a click on "Ende" ends the program with exit code 0 within 5 seconds.
 set -euo pipefail
 program=$1
 caption="Radialgeschwindigkeiten in Doppelsternsystemen"
@@ -26,7 +26,8 @@ xvfb_pid=$!
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 unset QT_QPA_PLATFORM
-"$program" >"$work/program.log" 2>&1 &
+# Rejected X requests are reported only on this debug channel.
+QT_LOGGING_RULES="qt.qpa.xcb.debug=true" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) || {
     echo "FAIL: no window titled '$caption'"; cat "$work/program.log"; exit 1; }
@@ -43,6 +44,17 @@ for _ in $(seq 30); do
 done
 ((yellow > 100)) || { echo "FAIL: the first picture was not drawn ($yellow yellow pixels)"; exit 1; }
 echo "first picture drawn ($yellow yellow pixels)"
+
+# "Start" in Panel5: panel at (516, 663), button at (19, 12), 73 x 25. Every tick repaints a
+# region of the window; the X server must accept each one.
+xdotool mousemove --window "$window" $((516 + 19 + 36)) $((663 + 12 + 12)) click 1
+sleep 1
+if grep -q "XCB error" "$work/program.log"; then
+    echo "FAIL: the X server rejected requests while the simulation ran:"
+    grep -m 3 "XCB error" "$work/program.log"
+    exit 1
+fi
+echo "a second of running without X errors"
 
 # "Ende" in Panel5: panel at (516, 663), button at (395, 12), 73 x 25.
 xdotool mousemove --window "$window" $((516 + 395 + 36)) $((663 + 12 + 12)) click 1
