@@ -4,6 +4,7 @@
 #include "ErrorGuard.h"
 #include "Orbit.h"
 #include "Round.h"
+#include "Tick.h"
 #include "Views.h"
 
 #include <QCheckBox>
@@ -74,8 +75,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+SliderPositions TForm1::Sliders() const {
+    return {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value(),
+            TrackBar1->value()};
+}
+
 void TForm1::RenderScene(std::int32_t order) {
-    SceneBitmap->RenderScene(order, State, {RadioButton1->isChecked(), ScrollBar1->value()});
+    if (const auto corners = SceneBitmap->RenderScene(order, State, {RadioButton1->isChecked()})) {
+        State.ProjectedCorners = *corners;
+    }
     // Between two ticks only the bodies move, so only where they were and are is repainted.
     PaintBox1->update(SceneBitmap->TakeChangedRegion() & PaintBox1->rect());
 }
@@ -101,55 +109,38 @@ void TForm1::ShowPeriastronAngle() {
 }
 
 void TForm1::FormCreate() {
-    State.DrawOrder = 1;
+    // The model's start values, in the handler's order; they depend on the sliders alone, so the
+    // window's own steps follow without changing what they see.
+    State = CreatedState(Sliders());
     SceneBitmap = std::make_unique<Scene>(Image6->Picture());
     PaintBox1->SetRaster(&SceneBitmap->SceneBitmap());
     Button10->setEnabled(false);
-    State.PlotScale = PlotScaleFromTrackBar(TrackBar1->value());
-    State.Eccentricity = EccentricityFromSlider(ScrollBar3->value());
-    State.PeriastronAngle = PeriastronAngleFromSlider(ScrollBar4->value());
     ShowEccentricity();
     ShowPeriastronAngle();
-    State.TimeStep = StartTimeStep;
-    State.TrueAnomaly = 0;
-    State.SceneRotated = false;
     Chart.PlaceAtOrigin();
     ShowMassRatio();
-    UpdateMassScales(State, ScrollBar2->value());
-    State.StarRadius = StartStarRadius;
     // Double-buffered painting is what Qt's backing store does for every widget anyway.
-    State.StarX = State.StarOrbitScale;
-    State.StarY = 0;
-    State.BodyZ = 0;
-    State.BlackHoleX = State.BlackHoleOrbitScale;
-    State.BlackHoleY = 0;
-    State.PlaneCorners = StartPlaneCorners;
 }
 
 void TForm1::FormActivate() {
-    State.Inclination = InclinationFromSlider(ScrollBar1->value());
+    // The inclination, the mass scales and a negative chart time, which lets the first tick draw
+    // the first picture and then stop itself.
+    ActivateState(State, Sliders());
     Edit1->setText(QString::number(ScrollBar1->value()));
     ShowMassRatio();
-    UpdateMassScales(State, ScrollBar2->value());
-    // Negative chart time lets the first tick draw the first picture and then stop itself.
-    State.PlotTime = -1000;
     Enable(Timer4);
 }
 
 void TForm1::Timer4Timer() {
-    AdvanceAnomaly(State);
-    UpdateRadiusFactor(State);
-    UpdateBodyPositions(State);
-    ComputeRadialVelocity(State);
-    AdvancePlotTime(State);
-    ChooseDrawOrder(State);
+    AdvanceTick(State);
     RenderScene(State.DrawOrder);
     Chart.PlotVelocityPoint(State);
     if (!(State.PlotTime >= 0)) {
         Timer4->stop();
     }
-    WrapAnomaly(State);
-    if (State.PlotTime > FourPi) {
+    FinishTick(State);
+    if (SweepIsComplete(State)) {
+        BeginNextSweep(State);
         Chart.RestartSweep(State);
     }
     RepaintChart();
@@ -163,8 +154,7 @@ void TForm1::Button1Click() {
     Chart.PlaceAtOrigin();
     Chart.ClearVelocityPlot();
     RepaintChart();
-    State.PlotTime = 0;
-    State.TrueAnomaly = 0;
+    StartRun(State);
     Enable(Timer4);
 }
 
@@ -175,6 +165,10 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button7Click() {
+    ContinueRun();
+}
+
+void TForm1::ContinueRun() {
     Panel3->hide();
     ResetViewAngle(State);
     Enable(Timer4);
@@ -215,18 +209,18 @@ void TForm1::ScrollBar2Change() {
 }
 
 void TForm1::ScrollBar3Change() {
-    State.Eccentricity = EccentricityFromSlider(ScrollBar3->value());
-    State.PeriastronAngle = PeriastronAngleFromSlider(ScrollBar4->value());
-    ShowEccentricity();
-    UpdateRadiusFactor(State);
-    UpdateBodyPositions(State);
-    RenderScene(State.DrawOrder);
+    ChangeEllipse(&TForm1::ShowEccentricity);
 }
 
 void TForm1::ScrollBar4Change() {
-    State.PeriastronAngle = PeriastronAngleFromSlider(ScrollBar4->value());
+    ChangeEllipse(&TForm1::ShowPeriastronAngle);
+}
+
+void TForm1::ChangeEllipse(void (TForm1::*showValue)()) {
+    // Both sliders of the ellipse take both values; each shows its own.
     State.Eccentricity = EccentricityFromSlider(ScrollBar3->value());
-    ShowPeriastronAngle();
+    State.PeriastronAngle = PeriastronAngleFromSlider(ScrollBar4->value());
+    (this->*showValue)();
     UpdateRadiusFactor(State);
     UpdateBodyPositions(State);
     RenderScene(State.DrawOrder);
@@ -290,27 +284,23 @@ void TForm1::Timer3Timer() {
 }
 
 void TForm1::Button8Click() {
-    Panel3->show();
-    Image3->hide();
-    Image5->show();
-    Button3Click();
-    Timer4->stop();
+    ShowPage(Image5, Image3);
 }
 
 void TForm1::Button4Click() {
+    ShowPage(Image3, Image5);
+}
+
+void TForm1::ShowPage(PictureBox* shown, PictureBox* hidden) {
     Panel3->show();
-    Image5->hide();
-    Image3->show();
+    hidden->hide();
+    shown->show();
     Button3Click();
     Timer4->stop();
 }
 
 void TForm1::Button9Click() {
-    Panel3->hide();
-    ResetViewAngle(State);
-    Enable(Timer4);
-    Button7->hide();
-    Button3->show();
+    ContinueRun();
 }
 
 } // namespace doppelstern

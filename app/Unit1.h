@@ -2,6 +2,7 @@
 
 #include "Scene.h"
 #include "SimulationState.h"
+#include "Tick.h"
 #include "VelocityChart.h"
 
 #include <QWidget>
@@ -135,6 +136,12 @@ private:
     void CreateControls();
     void SetFocusOrder();
     void ConnectEvents();
+
+    // What the handlers share.
+    SliderPositions Sliders() const;
+    void ContinueRun();
+    void ShowPage(PictureBox* shown, PictureBox* hidden);
+    void ChangeEllipse(void (TForm1::*showValue)());
 
     // Drawing and the texts of the value boxes.
     void RenderScene(std::int32_t order);

@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
     QApplication application(argc, argv);
+    // No display name: Qt would append it to the caption that window managers show.
     QApplication::setApplicationName(QStringLiteral("Doppelstern"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Doppelstern"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(DOPPELSTERN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("doppelstern"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 

@@ -1,6 +1,4 @@
-#include "Constants.h"
-#include "Orbit.h"
-#include "SliderState.h"
+#include "Tick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +7,11 @@ namespace {
 
 // The model's part of one simulation tick.
 void BM_ModelTick(benchmark::State& run) {
-    SimulationState s = testing::StateAt({.eccentricity = 50});
+    SimulationState s = ActivatedState({.eccentricity = 50});
+    StartRun(s);
     for (auto _ : run) {
-        testing::StepModel(s);
-        AdvancePlotTime(s);
-        ChooseDrawOrder(s);
-        WrapAnomaly(s);
+        AdvanceTick(s);
+        FinishTick(s);
         benchmark::DoNotOptimize(s);
     }
 }

@@ -1,7 +1,6 @@
-#include "Constants.h"
 #include "Orbit.h"
 #include "Scene.h"
-#include "SliderState.h"
+#include "Tick.h"
 #include "VelocityChart.h"
 
 #include <benchmark/benchmark.h>
@@ -15,11 +14,15 @@ QImage Background() {
     return image;
 }
 
+// The window's state right after Start.
 SimulationState StartState() {
-    return testing::StateAt({});
+    SimulationState s = ActivatedState({});
+    StartRun(s);
+    AdvanceTick(s);
+    return s;
 }
 
-const SceneOptions Shown{true, 30};
+const SceneOptions Shown{true};
 
 // The floor of every picture: covering SceneBitmap with the background.
 void BM_BackgroundCopy(benchmark::State& run) {
@@ -63,13 +66,12 @@ void BM_Tick(benchmark::State& run) {
     SimulationState s = StartState();
     chart.PlaceAtOrigin();
     for (auto _ : run) {
-        testing::StepModel(s);
-        AdvancePlotTime(s);
-        ChooseDrawOrder(s);
+        AdvanceTick(s);
         scene.RenderScene(s.DrawOrder, s, Shown);
         chart.PlotVelocityPoint(s);
-        WrapAnomaly(s);
-        if (s.PlotTime > FourPi) {
+        FinishTick(s);
+        if (SweepIsComplete(s)) {
+            BeginNextSweep(s);
             chart.RestartSweep(s);
         }
         benchmark::DoNotOptimize(chart.TakeDirtyRect());

@@ -37,9 +37,8 @@ void VelocityChart::ClearVelocityPlot() {
     surface_.Fill(qRgba(0, 0, 0, 0));
 }
 
-void VelocityChart::RestartSweep(SimulationState& s) {
+void VelocityChart::RestartSweep(const SimulationState& s) {
     ClearVelocityPlot();
-    s.PlotTime = 0;
     surface_.MoveTo(ChartOrigin.x(), VelocityRow(s));
 }
 

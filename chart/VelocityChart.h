@@ -32,7 +32,7 @@ public:
     // Erases the curve; the pen stays where it was.
     void ClearVelocityPlot();
     // A new sweep at the left edge, at the current velocity.
-    void RestartSweep(SimulationState& s);
+    void RestartSweep(const SimulationState& s);
 
 private:
     std::int32_t VelocityRow(const SimulationState& s) const;

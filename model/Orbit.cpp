@@ -37,6 +37,14 @@ double PlotScaleFromTrackBar(std::int32_t position) {
     return Evaluate([&] { return static_cast<double>(3.0L / Extended(position)); });
 }
 
+std::int32_t InclinationDegrees(const SimulationState& s) {
+    return Round(Extended(s.Inclination) * 180.0L / Pi);
+}
+
+Extended RadiusFactorAt(Extended e, Extended anomaly) {
+    return (1.0L / (e + 1.0L)) * (1.0L - e * e) / (e * std::cos(anomaly) + 1.0L);
+}
+
 void UpdateMassScales(SimulationState& s, std::int32_t massRatioPosition) {
     struct Scales {
         double massRatio, blackHole, star;
@@ -55,12 +63,8 @@ void UpdateMassScales(SimulationState& s, std::int32_t massRatioPosition) {
 }
 
 void UpdateRadiusFactor(SimulationState& s) {
-    s.RadiusFactor = Evaluate([&] {
-        const Extended e = s.Eccentricity;
-        const Extended nu = s.TrueAnomaly;
-        return static_cast<double>((1.0L / (e + 1.0L)) * (1.0L - e * e) /
-                                   (e * std::cos(nu) + 1.0L));
-    });
+    s.RadiusFactor = Evaluate(
+        [&] { return static_cast<double>(RadiusFactorAt(s.Eccentricity, s.TrueAnomaly)); });
 }
 
 void UpdateBodyPositions(SimulationState& s) {

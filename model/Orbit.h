@@ -19,6 +19,13 @@ double InclinationFromSlider(std::int32_t degrees);
 double EccentricityFromSlider(std::int32_t position);
 double PeriastronAngleFromSlider(std::int32_t position);
 double PlotScaleFromTrackBar(std::int32_t position);
+// The inclination in whole degrees, as its slider stands.
+std::int32_t InclinationDegrees(const SimulationState& s);
+
+// The distance on the ellipse at `anomaly` from periastron, relative to the apoastron distance:
+// (1 - e) / (1 + e) at periastron, exactly 1 at apoastron. The bodies and the dotted orbit paths
+// both come from here.
+Extended RadiusFactorAt(Extended eccentricity, Extended anomaly);
 
 // Mass ratio and the two apoastron distances, which keep the centre of mass at the origin.
 void UpdateMassScales(SimulationState& s, std::int32_t massRatioPosition);

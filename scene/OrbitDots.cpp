@@ -1,6 +1,7 @@
 #include "OrbitDots.h"
 
 #include "Canvas.h"
+#include "Orbit.h"
 
 #include <cmath>
 
@@ -20,8 +21,7 @@ void ComputeOrbitPoints(const SimulationState& s, std::vector<OrbitPoint>& point
     // The angle is a double stepped by 0.002 and compared with 6.283, so the last angle is
     // 3141 steps on and the ellipse closes without a doubled dot.
     for (double a = 0; Extended(a) <= 6.283L; a = static_cast<double>(Extended(a) + 0.002L)) {
-        const Extended r =
-            (1.0L / (e + 1.0L)) * (1.0L - e * e) / (e * std::cos(Extended(a)) + 1.0L);
+        const Extended r = RadiusFactorAt(e, a);
         const Extended c = std::cos(Extended(a) + omega);
         const Extended sn = std::sin(Extended(a) + omega);
         const Extended star = Extended(s.StarOrbitScale) * r;

@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include "Orbit.h"
+
 #include <cstdlib>
 
 namespace doppelstern {
@@ -10,6 +12,10 @@ constexpr std::int32_t BlackHoleRadius = 6;
 // Below this inclination the mark would sit on the edge-on frame line and hide nothing useful.
 constexpr std::int32_t CentreMarkMinimumDegrees = 9;
 
+bool CentreMarkShown(const SimulationState& s) {
+    return std::abs(InclinationDegrees(s)) >= CentreMarkMinimumDegrees;
+}
+
 } // namespace
 
 Scene::Scene(const QImage& background)
@@ -19,19 +25,37 @@ Scene::Scene(const QImage& background)
     NoteChanged(bitmap_.Image().rect());
 }
 
-void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptions& options) {
+std::optional<TurnedCorners> Scene::RenderScene(std::int32_t order, const SimulationState& s,
+                                                const SceneOptions& options) {
     const ViewTransform view(s.Inclination, s.ViewAngle);
     const bool bodiesDrawn = order == 1 || order == 2;
+    PaintBackground(s, options, view, bodiesDrawn);
+    if (options.orbitsVisible) {
+        DrawOrbits(s);
+    }
+    // The frame and the mark come with the black hole, so they lie over it and, in order 2,
+    // over the star too, whatever the orbit option says.
+    std::optional<TurnedCorners> corners;
+    if (order == 1) {
+        DrawBlackHole(s, view);
+        corners = DrawOrbitPlane(s, view);
+        DrawCentreMark(s);
+        DrawStar(s, view);
+    } else if (order == 2) {
+        DrawStar(s, view);
+        DrawBlackHole(s, view);
+        corners = DrawOrbitPlane(s, view);
+        DrawCentreMark(s);
+    }
+    return corners;
+}
+
+void Scene::PaintBackground(const SimulationState& s, const SceneOptions& options,
+                            const ViewTransform& view, bool bodiesDrawn) {
     const Boxes bodies = bodiesDrawn ? BodyBoxes(s, view) : Boxes{};
-    const StillPart still{s.Inclination,
-                          s.ViewAngle,
-                          s.Eccentricity,
-                          s.PeriastronAngle,
-                          s.StarOrbitScale,
-                          s.BlackHoleOrbitScale,
-                          options.orbitsVisible,
-                          bodiesDrawn,
-                          std::abs(options.inclinationDegrees) >= CentreMarkMinimumDegrees};
+    const StillPart still{s.Inclination,         s.ViewAngle,      s.Eccentricity,
+                          s.PeriastronAngle,     s.StarOrbitScale, s.BlackHoleOrbitScale,
+                          options.orbitsVisible, bodiesDrawn,      CentreMarkShown(s)};
 
     // Every layer is painted over what lies beneath, so where nothing changed, painting the
     // dots, the frame and the mark once more leaves the pixels as they were: only where the
@@ -50,17 +74,6 @@ void Scene::RenderScene(std::int32_t order, SimulationState& s, const SceneOptio
     stillPart_ = still;
     haveStillPart_ = true;
     bodies_ = bodies;
-
-    if (options.orbitsVisible) {
-        DrawOrbits(s);
-    }
-    if (order == 1) {
-        DrawBlackHole(s, view, options);
-        DrawStar(s, view);
-    } else if (order == 2) {
-        DrawStar(s, view);
-        DrawBlackHole(s, view, options);
-    }
 }
 
 Scene::Boxes Scene::BodyBoxes(const SimulationState& s, const ViewTransform& view) const {
@@ -102,11 +115,6 @@ void Scene::DrawOrbits(const SimulationState& s) {
     bitmap_.SetPixelsAt(pixels.data(), pixels.size(), Silver);
 }
 
-void Scene::PlotOrbitPoint(const ViewTransform& view, Extended x, Extended y, Extended z) {
-    const ScreenPoint dot = ViewPoint(view, x, y, z);
-    bitmap_.SetPixel(dot.x, dot.y, Silver);
-}
-
 void Scene::DrawStar(const SimulationState& s, const ViewTransform& view) {
     const ScreenPoint centre = ViewPoint(view, s.StarX, s.StarY, s.BodyZ);
     const std::int32_t r = s.StarRadius;
@@ -116,25 +124,21 @@ void Scene::DrawStar(const SimulationState& s, const ViewTransform& view) {
     bitmap_.Ellipse(centre.x - r, centre.y - r, centre.x + r, centre.y + r);
 }
 
-void Scene::DrawBlackHole(SimulationState& s, const ViewTransform& view,
-                          const SceneOptions& options) {
+void Scene::DrawBlackHole(const SimulationState& s, const ViewTransform& view) {
     const ScreenPoint centre = ViewPoint(view, s.BlackHoleX, s.BlackHoleY, s.BodyZ);
     const std::int32_t r = BlackHoleRadius;
     bitmap_.SetPenWidth(1);
     bitmap_.SetPenColor(BlackHoleBlack);
     bitmap_.SetFillColor(BlackHoleBlack);
     bitmap_.Ellipse(centre.x - r, centre.y - r, centre.x + r, centre.y + r);
-    // The frame and the mark come with the black hole, so they lie over it and, in order 2,
-    // over the star too, whatever the orbit option says.
-    DrawOrbitPlane(s, view);
-    DrawCentreMark(options.inclinationDegrees);
 }
 
-void Scene::DrawOrbitPlane(SimulationState& s, const ViewTransform& view) {
+TurnedCorners Scene::DrawOrbitPlane(const SimulationState& s, const ViewTransform& view) {
+    TurnedCorners turned;
     ScreenPoint screen[4];
     for (int k = 0; k < 4; ++k) {
         const ViewedCorner corner = ViewCorner(view, s.PlaneCorners[k]);
-        s.ProjectedCorners[k] = corner.turned;
+        turned[k] = corner.turned;
         screen[k] = corner.screen;
     }
     bitmap_.SetPenWidth(1);
@@ -143,10 +147,11 @@ void Scene::DrawOrbitPlane(SimulationState& s, const ViewTransform& view) {
     for (int k : {1, 2, 3, 0}) {
         bitmap_.LineTo(screen[k].x, screen[k].y);
     }
+    return turned;
 }
 
-void Scene::DrawCentreMark(std::int32_t inclinationDegrees) {
-    if (std::abs(inclinationDegrees) < CentreMarkMinimumDegrees) {
+void Scene::DrawCentreMark(const SimulationState& s) {
+    if (!CentreMarkShown(s)) {
         return;
     }
     // The mark keeps the black fill of the black hole; at this size the pen covers it anyway.

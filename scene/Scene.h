@@ -9,15 +9,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace doppelstern {
 
-// What the scene needs to know of the window's controls.
+// What the scene needs to know of the window's controls besides the state.
 struct SceneOptions {
-    bool orbitsVisible = true;           // "sichtbar" selected
-    std::int32_t inclinationDegrees = 0; // the inclination slider's position
+    bool orbitsVisible = true; // "sichtbar" selected
 };
+
+// The frame's corners after the two rotations, which the window keeps in its state.
+using TurnedCorners = std::array<Point3i, 4>;
 
 inline constexpr QRgb Silver = 0xffc0c0c0u;
 inline constexpr QRgb StarYellow = 0xffffff00u;
@@ -40,15 +43,10 @@ public:
     const Canvas& SceneBitmap() const { return bitmap_; }
 
     // Order 1 paints the black hole first and the star on top, order 2 the other way round;
-    // any other order paints no bodies. Writes the frame's turned corners into the state.
-    void RenderScene(std::int32_t order, SimulationState& s, const SceneOptions& options);
-
-    void DrawOrbits(const SimulationState& s);
-    void PlotOrbitPoint(const ViewTransform& view, Extended x, Extended y, Extended z);
-    void DrawStar(const SimulationState& s, const ViewTransform& view);
-    void DrawBlackHole(SimulationState& s, const ViewTransform& view, const SceneOptions& options);
-    void DrawOrbitPlane(SimulationState& s, const ViewTransform& view);
-    void DrawCentreMark(std::int32_t inclinationDegrees);
+    // any other order paints no bodies, and so no frame either. Returns the frame's turned
+    // corners when the frame was drawn.
+    std::optional<TurnedCorners> RenderScene(std::int32_t order, const SimulationState& s,
+                                             const SceneOptions& options);
 
     // The part of SceneBitmap that may differ from what it showed when this was last called,
     // so that a view can repaint just that. Between two ticks only the bodies move; anything
@@ -56,6 +54,15 @@ public:
     QRegion TakeChangedRegion();
 
 private:
+    // The layers of a picture, bottom up.
+    void PaintBackground(const SimulationState& s, const SceneOptions& options,
+                         const ViewTransform& view, bool bodiesDrawn);
+    void DrawOrbits(const SimulationState& s);
+    void DrawStar(const SimulationState& s, const ViewTransform& view);
+    void DrawBlackHole(const SimulationState& s, const ViewTransform& view);
+    TurnedCorners DrawOrbitPlane(const SimulationState& s, const ViewTransform& view);
+    void DrawCentreMark(const SimulationState& s);
+
     // What, besides the bodies, decides the picture.
     struct StillPart {
         double inclination, viewAngle, eccentricity, periastronAngle, starScale, blackHoleScale;

@@ -2,7 +2,7 @@
 // formula pages, the program icon and the scroll-bar arrows of the style. The build runs it, so
 // the pictures always come from this file and nobody has to keep binary copies in step.
 //
-//   picture_maker OUTPUT_FOLDER
+//   picture_maker OUTPUT_FOLDER PICTURE...
 
 #include "Formula.h"
 
@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -339,13 +340,31 @@ QImage CheckMark() {
     return image;
 }
 
+struct Maker {
+    const char* name;
+    QImage (*make)();
+};
+
+const Maker Makers[] = {
+    {"background.png", Background},
+    {"axes.png", Axes},
+    {"telescope.png", Telescope},
+    {"info.png", InfoPage},
+    {"formulas.png", FormulaPage},
+    {"icon.png", Icon},
+    {"arrow-left.png", [] { return Arrow(false); }},
+    {"arrow-right.png", [] { return Arrow(true); }},
+    {"check.png", CheckMark},
+};
+
 } // namespace
 
+// The build names the pictures it embeds, and exactly those are made.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: picture_maker OUTPUT_FOLDER\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: picture_maker OUTPUT_FOLDER PICTURE...\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -353,15 +372,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "picture_maker: cannot create %s\n", argv[1]);
         return 1;
     }
-    const std::pair<const char*, QImage> pictures[] = {
-        {"background.png", Background()}, {"axes.png", Axes()},
-        {"telescope.png", Telescope()},   {"info.png", InfoPage()},
-        {"formulas.png", FormulaPage()},  {"icon.png", Icon()},
-        {"arrow-left.png", Arrow(false)}, {"arrow-right.png", Arrow(true)},
-        {"check.png", CheckMark()}};
-    for (const auto& [name, image] : pictures) {
-        if (!image.save(out.filePath(name))) {
-            std::fprintf(stderr, "picture_maker: cannot write %s\n", name);
+    for (int k = 2; k < argc; ++k) {
+        const Maker* maker = nullptr;
+        for (const Maker& m : Makers) {
+            if (std::strcmp(m.name, argv[k]) == 0) {
+                maker = &m;
+            }
+        }
+        if (maker == nullptr) {
+            std::fprintf(stderr, "picture_maker: no picture called %s\n", argv[k]);
+            return 2;
+        }
+        const QImage image = maker->make();
+        if (image.isNull() || !image.save(out.filePath(QString::fromLatin1(maker->name)))) {
+            std::fprintf(stderr, "picture_maker: cannot make %s\n", maker->name);
             return 1;
         }
     }

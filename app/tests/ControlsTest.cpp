@@ -4,6 +4,7 @@
 
 #include "Constants.h"
 #include "Orbit.h"
+#include "Pixels.h"
 #include "Scene.h"
 
 #include <QApplication>
@@ -30,29 +31,18 @@ QImage SceneImage(const TForm1& f) {
 
 // Where the star's disc is on the screen: the middle of its yellow pixels.
 QPoint StarOnScreen(const TForm1& f) {
-    const Canvas& c = f.SceneBitmap->SceneBitmap();
-    long sx = 0, sy = 0, n = 0;
-    for (int y = 0; y < c.Height(); ++y) {
-        for (int x = 0; x < c.Width(); ++x) {
-            if (c.Pixel(x, y) == StarYellow) {
-                sx += x;
-                sy += y;
-                ++n;
-            }
-        }
+    const auto yellow = testing::PixelsOf(SceneImage(f), StarYellow);
+    long sx = 0, sy = 0;
+    for (const QPoint& p : yellow) {
+        sx += p.x();
+        sy += p.y();
     }
+    const long n = static_cast<long>(yellow.size());
     return n == 0 ? QPoint(-1, -1) : QPoint(int(sx / n), int(sy / n));
 }
 
 int SilverPixels(const TForm1& f) {
-    const Canvas& c = f.SceneBitmap->SceneBitmap();
-    int n = 0;
-    for (int y = 0; y < c.Height(); ++y) {
-        for (int x = 0; x < c.Width(); ++x) {
-            n += c.Pixel(x, y) == Silver;
-        }
-    }
-    return n;
+    return testing::CountPixels(SceneImage(f), Silver);
 }
 
 // A window after the first activation and Start, with `ticks` ticks run.
@@ -78,15 +68,6 @@ void ExpectTurnState(const TForm1& f, const TurnState& e, const char* where) {
     QVERIFY2(!e.backShown || f.Button11->isEnabled() == e.backEnabled, where);
     QVERIFY2(f.Timer2->isActive() == e.forwardTimer, where);
     QVERIFY2(f.Timer3->isActive() == e.backTimer, where);
-}
-
-int TicksUntilStopped(QTimer* timer, const std::function<void()>& tick) {
-    int ticks = 0;
-    while (timer->isActive() && ticks < 1000) {
-        tick();
-        ++ticks;
-    }
-    return ticks;
 }
 
 } // namespace
@@ -167,8 +148,7 @@ void ControlsTest::massRatioMovesTheChartTimeOn() {
     for (int position = 31; position <= 330; ++position) {
         f.ScrollBar2->setValue(position);
     }
-    QVERIFY(std::abs(static_cast<double>(f.State.PlotTime - time) - 300 * 3.14159265358979 / 200) <
-            1e-9);
+    QVERIFY(std::abs(static_cast<double>(f.State.PlotTime - time - 300 * Pi / 200)) < 1e-9);
     QCOMPARE(f.Edit2->text(), QStringLiteral("33.0"));
     QCOMPARE(f.State.MassRatio, 33.0);
     world.Ticks(1);
@@ -333,15 +313,15 @@ void ControlsTest::turnForwardAndBack() {
     ExpectTurnState(f, {false, true, true, false, false, false, false}, "front view");
     f.Button10->click();
     ExpectTurnState(f, {true, false, true, true, false, true, false}, "turning");
-    QCOMPARE(TicksUntilStopped(f.Timer2, [&] { f.Timer2Timer(); }), 50);
+    QCOMPARE(world.FireUntilStopped(f.Timer2), 50);
     QVERIFY(f.State.ViewAngle > QuarterTurn);
     QVERIFY(f.State.ViewAngle - QuarterTurn < 1e-12);
     ExpectTurnState(f, {true, false, true, true, true, false, false}, "side view");
     f.Button11->click();
     QCOMPARE(f.State.ViewAngle, QuarterTurn);
     ExpectTurnState(f, {false, true, false, false, true, false, true}, "turning back");
-    QCOMPARE(TicksUntilStopped(f.Timer3, [&] { f.Timer3Timer(); }), 51);
-    QVERIFY(std::abs(f.State.ViewAngle + 3.14159265358979 / 100) < 1e-12);
+    QCOMPARE(world.FireUntilStopped(f.Timer3), 51);
+    QVERIFY(std::abs(static_cast<double>(f.State.ViewAngle + Pi / 100)) < 1e-12);
     ExpectTurnState(f, {false, true, true, false, true, false, false}, "front view again");
     // The turn is seen at the next picture: the scene is turned, not the physics.
     const double anomaly = f.State.TrueAnomaly;
@@ -353,17 +333,15 @@ void ControlsTest::startDuringTheBackwardTurnLeavesTheTurnUsable() {
     Started world(2);
     TForm1& f = world.form;
     f.Button10->click();
-    TicksUntilStopped(f.Timer2, [&] { f.Timer2Timer(); });
+    world.FireUntilStopped(f.Timer2);
     f.Button11->click();
-    for (int k = 0; k < 10; ++k) {
-        f.Timer3Timer();
-    }
+    QCOMPARE(world.Fire(f.Timer3, 10), 10);
     f.Button1->click(); // Start enables "Drehen" while the backward turn still runs
     QVERIFY(f.Button10->isEnabled() && f.Timer3->isActive());
     f.Button10->click();
     QVERIFY(!f.Timer3->isActive());
     QVERIFY(f.Timer2->isActive());
-    QCOMPARE(TicksUntilStopped(f.Timer2, [&] { f.Timer2Timer(); }), 50);
+    QCOMPARE(world.FireUntilStopped(f.Timer2), 50);
     ExpectTurnState(f, {true, false, true, true, true, false, false}, "side view after the mend");
 }
 
@@ -371,17 +349,15 @@ void ControlsTest::inclinationDuringATurnSetsTheEndValue() {
     Started world(2);
     TForm1& f = world.form;
     f.Button10->click();
-    for (int k = 0; k < 10; ++k) {
-        f.Timer2Timer();
-    }
+    QCOMPARE(world.Fire(f.Timer2, 10), 10);
     f.ScrollBar1->setValue(40);
     QCOMPARE(f.State.ViewAngle, QuarterTurn);
-    QCOMPARE(TicksUntilStopped(f.Timer2, [&] { f.Timer2Timer(); }), 1);
+    QCOMPARE(world.FireUntilStopped(f.Timer2), 1);
     f.Button11->click();
-    f.Timer3Timer();
+    QCOMPARE(world.Fire(f.Timer3), 1);
     f.ScrollBar1->setValue(41);
     QCOMPARE(f.State.ViewAngle, 0.0);
-    QCOMPARE(TicksUntilStopped(f.Timer3, [&] { f.Timer3Timer(); }), 1);
+    QCOMPARE(world.FireUntilStopped(f.Timer3), 1);
 }
 
 void ControlsTest::pages_data() {

@@ -5,36 +5,72 @@
 #include "Views.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
+#include <QTimer>
 
 namespace doppelstern::testing {
+
+// Keeps the timers it watches from firing on their own: they stay enabled or disabled as the
+// window sets them, and only the test fires them. A test that waits for the screen does not
+// get ticks it did not ask for.
+class TimerHold : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
 
 // A window of its own for each test, with the error box replaced by a list of messages so that
 // nothing modal blocks the test and every reported error can be asserted on.
 struct FormWorld {
     FormWorld() {
         ErrorGuard::SetReporter([this](const QString& message) { errors << message; });
+        for (QTimer* timer : {form.Timer2, form.Timer3, form.Timer4}) {
+            timer->installEventFilter(&hold);
+        }
     }
     ~FormWorld() { ErrorGuard::SetReporter({}); }
 
     // The activation handler and the first tick, as after the window first appears.
     void Activate() {
         form.FormActivate();
-        form.Timer4Timer();
+        Fire(form.Timer4);
     }
     // The same for a window that is shown, where the activation comes from the window system.
     void ShowAndActivate() {
         form.show();
         QCoreApplication::processEvents();
-        form.Timer4Timer();
+        Fire(form.Timer4);
     }
-    void Ticks(int count) {
-        for (int k = 0; k < count; ++k) {
-            form.Timer4Timer();
+
+    // Fires `timer` `count` times as its period would, through the error guard like a real
+    // tick, as long as it is enabled. Returns how often it fired.
+    int Fire(QTimer* timer, int count = 1) {
+        void (TForm1::*handler)() = timer == form.Timer4   ? &TForm1::Timer4Timer
+                                    : timer == form.Timer2 ? &TForm1::Timer2Timer
+                                                           : &TForm1::Timer3Timer;
+        int fired = 0;
+        for (; fired < count && timer->isActive(); ++fired) {
+            ErrorGuard::Run([&] { (form.*handler)(); });
+        }
+        return fired;
+    }
+    // Fires `timer` until it stops itself; returns how often it fired.
+    int FireUntilStopped(QTimer* timer) { return Fire(timer, 1000); }
+    void Ticks(int count) { Fire(form.Timer4, count); }
+    // `ticks` simulation ticks with the turn timers firing as their longer period does: once for
+    // every five ticks.
+    void RunTimers(int ticks) {
+        for (int k = 0; k < ticks; ++k) {
+            Fire(form.Timer4);
+            if (k % 5 == 0) {
+                Fire(form.Timer2);
+                Fire(form.Timer3);
+            }
         }
     }
 
     QStringList errors;
+    TimerHold hold;
     TForm1 form;
 };
 

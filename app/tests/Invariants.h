@@ -77,7 +77,7 @@ inline QString BrokenInvariant(const TForm1& f, bool started, const Allowance& a
             .arg(f.Edit3->text())
             .arg(f.ScrollBar3->value());
     }
-    const int degrees = static_cast<int>(std::lround(f.ScrollBar4->value() * 1.8 / M_PI + 180));
+    const int degrees = static_cast<int>(std::lround(f.ScrollBar4->value() * 1.8 / Pi + 180));
     if (f.Edit4->text() != QString::number(degrees) + QStringLiteral("°")) {
         return QStringLiteral("Edit4 shows %1 for %2")
             .arg(f.Edit4->text())
@@ -89,7 +89,7 @@ inline QString BrokenInvariant(const TForm1& f, bool started, const Allowance& a
         if (s.PlotTime < 0 || s.PlotTime > latest) {
             return QStringLiteral("chart time %1 outside its sweep").arg(double(s.PlotTime));
         }
-        const double farthest = 2 * M_PI + (1 + allowance.orbitOptionSwitches) * LargestAnomalyStep;
+        const double farthest = 2 * Pi + (1 + allowance.orbitOptionSwitches) * LargestAnomalyStep;
         if (s.TrueAnomaly < 0 || s.TrueAnomaly > farthest) {
             return QStringLiteral("anomaly %1 out of range").arg(s.TrueAnomaly);
         }

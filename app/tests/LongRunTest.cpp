@@ -80,33 +80,25 @@ void LongRunTest::aMillionTicks() {
     const int warmUp = std::min(200000, ticks / 5);
     long afterWarmUp = 0;
     Allowance allowance;
-    for (int tick = 1; tick <= ticks; ++tick) {
-        f.Timer4Timer();
+    // In blocks of a hundred ticks, after each of which the invariants are checked.
+    for (int tick = 100; tick <= ticks; tick += 100) {
+        world.RunTimers(100);
         allowance = {};
-        if (tick % 5 == 0 && f.Timer2->isActive()) {
-            f.Timer2Timer();
-        }
-        if (tick % 5 == 0 && f.Timer3->isActive()) {
-            f.Timer3Timer();
-        }
         if (tick % 10000 == 0) {
             const int massRatio = f.ScrollBar2->value();
             ChangeSomething(f, tick / 10000);
             allowance.massRatioChanges = f.ScrollBar2->value() != massRatio;
             allowance.orbitOptionSwitches = 1;
         }
-        if (tick % 100 == 0) {
-            QCoreApplication::processEvents();
-            const QString broken = world.errors.isEmpty()
-                                       ? BrokenInvariant(f, true, allowance)
-                                       : QStringLiteral("error box: ") + world.errors.first();
-            QVERIFY2(broken.isEmpty(),
-                     qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(broken)));
-        }
+        QCoreApplication::processEvents();
+        const QString broken = world.errors.isEmpty()
+                                   ? BrokenInvariant(f, true, allowance)
+                                   : QStringLiteral("error box: ") + world.errors.first();
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(broken)));
         if (tick % 100000 == 0 && qEnvironmentVariableIsSet("DOPPELSTERN_TRACE_MEMORY")) {
             qInfo("tick %d: resident %ld KiB", tick, ResidentBytes() / 1024);
         }
-        if (tick == warmUp) {
+        if (afterWarmUp == 0 && tick >= warmUp) {
             afterWarmUp = ResidentBytes();
         }
     }

@@ -33,7 +33,7 @@ std::uint32_t Seed() {
 
 class Student {
 public:
-    Student(TForm1& form, std::uint32_t seed) : f(form), random(seed) {}
+    Student(FormWorld& world, std::uint32_t seed) : world(world), f(world.form), random(seed) {}
 
     // One action of a user; returns its name for the failure message.
     QString Act() {
@@ -148,22 +148,14 @@ private:
 
     QString RunTimers() {
         const int ticks = Pick(1, 60);
-        for (int k = 0; k < ticks; ++k) {
-            // The simulation ticks five times as often as a turn steps.
-            if (f.Timer4->isActive()) {
-                f.Timer4Timer();
-                allowance = {};
-            }
-            if (k % 5 == 0 && f.Timer2->isActive()) {
-                f.Timer2Timer();
-            }
-            if (k % 5 == 0 && f.Timer3->isActive()) {
-                f.Timer3Timer();
-            }
+        if (f.Timer4->isActive()) {
+            allowance = {};
         }
+        world.RunTimers(ticks);
         return QStringLiteral("%1 ticks").arg(ticks);
     }
 
+    FormWorld& world;
     TForm1& f;
     std::mt19937 random;
 };
@@ -183,7 +175,7 @@ void RandomUseTest::aRoomfulOfStudents() {
     qInfo("seed %u, %d actions (repeat with DOPPELSTERN_SEED=%u)", seed, actions, seed);
     FormWorld world;
     world.ShowAndActivate();
-    Student student(world.form, seed);
+    Student student(world, seed);
     for (int n = 1; n <= actions; ++n) {
         const QString action = student.Act();
         const QString broken = action.startsWith(QStringLiteral("Ende left")) ? action

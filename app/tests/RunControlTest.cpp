@@ -5,6 +5,7 @@
 
 #include "Constants.h"
 #include "Orbit.h"
+#include "Pixels.h"
 #include "Projection.h"
 #include "Round.h"
 #include "Scene.h"
@@ -33,23 +34,11 @@ using doppelstern::testing::FormWorld;
 namespace {
 
 int CurvePixels(const Canvas& surface) {
-    int count = 0;
-    for (int y = 0; y < surface.Height(); ++y) {
-        for (int x = 0; x < surface.Width(); ++x) {
-            count += qAlpha(surface.Pixel(x, y)) != 0;
-        }
-    }
-    return count;
+    return testing::CountDrawnPixels(surface.Image());
 }
 
 int PixelsOfColour(const Canvas& canvas, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
-            count += canvas.Pixel(x, y) == colour;
-        }
-    }
-    return count;
+    return testing::CountPixels(canvas.Image(), colour);
 }
 
 enum class RunState { Resting, Running, Stopped };
@@ -90,6 +79,7 @@ private slots:
     void endClosesTheWindowAndStopsTheTimers();
     void missingStyleReportsAndFallsBack();
     void errorGuardShowsOneBoxAtATime();
+    void errorGuardRecoversWhenTheBoxItselfFails();
     void errorsInHandlersReachTheGuard();
 };
 
@@ -297,7 +287,7 @@ void RunControlTest::firstTickDrawsAndStopsItself() {
     QCOMPARE(f.Edit1->text(), QStringLiteral("30"));
     QCOMPARE(f.State.Inclination, InclinationFromSlider(30));
     QCOMPARE(f.State.PlotTime, -1000.0L);
-    f.Timer4Timer();
+    QCOMPARE(world.Fire(f.Timer4), 1);
     QVERIFY(!f.Timer4->isActive());
     QCOMPARE(f.State.PlotTime, -1000.0L + PlotTimeStep);
     QCOMPARE(StateOf(f), RunState::Resting);
@@ -485,7 +475,6 @@ void RunControlTest::partialRepaintsShowWhatAFullRepaintShows() {
         return onScreen.convertToFormat(QImage::Format_RGB32) ==
                fresh.convertToFormat(QImage::Format_RGB32);
     };
-    bool turning = false;
     for (int tick = 1; tick <= 300; ++tick) {
         switch (tick) {
         case 60:
@@ -506,15 +495,9 @@ void RunControlTest::partialRepaintsShowWhatAFullRepaintShows() {
         default:
             break;
         }
-        // The test ticks the timers itself; while it waits for the screen they must not fire.
-        turning = turning || f.Timer2->isActive();
-        f.Timer2->stop();
-        f.Timer4->stop();
-        if (turning) {
-            f.Timer2Timer();
-            turning = !(f.State.ViewAngle > Pi / 2);
-        }
-        f.Timer4Timer();
+        // A turn steps with every tick here, so that it ends within the run.
+        world.Fire(f.Timer2);
+        world.Fire(f.Timer4);
         QVERIFY2(QTest::qWaitFor(screenShowsAFullRepaint, 1000),
                  qPrintable(QStringLiteral("tick %1").arg(tick)));
     }
@@ -560,6 +543,24 @@ void RunControlTest::errorGuardShowsOneBoxAtATime() {
     ErrorGuard::SetReporter({});
     QCOMPARE(shown, (QStringList{QStringLiteral("Fehler bei Bereichsprüfung."),
                                  QStringLiteral("Gleitkommaüberlauf.")}));
+}
+
+// A box that cannot be shown (the reporter throws) must not leave the guard believing that a box
+// is open, or every later error would go unreported.
+void RunControlTest::errorGuardRecoversWhenTheBoxItselfFails() {
+    ErrorGuard::SetReporter([](const QString&) { throw std::runtime_error("kein Fenster"); });
+    bool escaped = false;
+    try {
+        ErrorGuard::Report(QStringLiteral("Erster Fehler"));
+    } catch (const std::runtime_error&) {
+        escaped = true;
+    }
+    QVERIFY(escaped);
+    QStringList shown;
+    ErrorGuard::SetReporter([&](const QString& message) { shown << message; });
+    ErrorGuard::Run([] { throw std::range_error("Zweiter Fehler"); });
+    ErrorGuard::SetReporter({});
+    QCOMPARE(shown, QStringList{QStringLiteral("Zweiter Fehler.")});
 }
 
 void RunControlTest::errorsInHandlersReachTheGuard() {

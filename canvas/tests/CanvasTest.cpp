@@ -1,7 +1,9 @@
 #include "Canvas.h"
+#include "Pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -20,15 +22,7 @@ Canvas WhiteCanvas(int width, int height) {
 }
 
 std::vector<QPoint> PixelsOf(const Canvas& canvas, QRgb color) {
-    std::vector<QPoint> found;
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
-            if (canvas.Pixel(x, y) == color) {
-                found.emplace_back(x, y);
-            }
-        }
-    }
-    return found;
+    return testing::PixelsOf(canvas.Image(), color);
 }
 
 struct LineCase {
@@ -75,6 +69,48 @@ INSTANTIATE_TEST_SUITE_P(EightDirections, LineDirections,
                                            LineCase{"Diagonal", {5, 5}, {15, 15}},
                                            LineCase{"AntiDiagonal", {15, 5}, {5, 15}}),
                          [](const auto& info) { return info.param.name; });
+
+// Where the minor coordinate lies exactly halfway between two pixels, the pixel farther from the
+// start is taken, in every direction: a line and its reverse step the same pixels only away
+// from those halves.
+struct TieCase {
+    const char* name;
+    QPoint from;
+    QPoint to;
+    std::vector<QPoint> pixels; // in the order of the steps
+};
+
+class LineTies : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(LineTies, RoundExactHalvesAwayFromTheStart) {
+    Canvas canvas = WhiteCanvas(12, 12);
+    canvas.SetPenColor(Black);
+    canvas.MoveTo(GetParam().from.x(), GetParam().from.y());
+    canvas.LineTo(GetParam().to.x(), GetParam().to.y());
+    std::vector<QPoint> expected = GetParam().pixels;
+    const auto rowMajor = [](const QPoint& a, const QPoint& b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    };
+    std::sort(expected.begin(), expected.end(), rowMajor);
+    EXPECT_EQ(PixelsOf(canvas, Black), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LineTies,
+    ::testing::Values(
+        // Slope 1/2: the minor offsets 0.5 and 1.5 fall on the halves.
+        TieCase{"EastDown", {1, 1}, {5, 3}, {{1, 1}, {2, 2}, {3, 2}, {4, 3}}},
+        TieCase{"WestUp", {5, 3}, {1, 1}, {{5, 3}, {4, 2}, {3, 2}, {2, 1}}},
+        TieCase{"EastUp", {1, 3}, {5, 1}, {{1, 3}, {2, 2}, {3, 2}, {4, 1}}},
+        TieCase{"WestDown", {5, 1}, {1, 3}, {{5, 1}, {4, 2}, {3, 2}, {2, 3}}},
+        // Steep: the same halves along the other axis.
+        TieCase{"SouthRight", {1, 1}, {3, 5}, {{1, 1}, {2, 2}, {2, 3}, {3, 4}}},
+        TieCase{"NorthLeft", {3, 5}, {1, 1}, {{3, 5}, {2, 4}, {2, 3}, {1, 2}}},
+        // Every other step of a longer line lands on a half.
+        TieCase{"LongHalfSlope", {2, 2}, {8, 5}, {{2, 2}, {3, 3}, {4, 3}, {5, 4}, {6, 4}, {7, 5}}},
+        // A single step that is half a pixel off its axis.
+        TieCase{"HalfPixel", {6, 6}, {8, 7}, {{6, 6}, {7, 7}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Line, OfZeroLengthDrawsNothing) {
     Canvas canvas = WhiteCanvas(10, 10);

@@ -1,8 +1,9 @@
 #include "VelocityChart.h"
 #include "Constants.h"
 #include "Orbit.h"
+#include "Pixels.h"
 #include "Round.h"
-#include "SliderState.h"
+#include "Tick.h"
 
 #include <gtest/gtest.h>
 
@@ -18,32 +19,28 @@ bool IsCurve(const Canvas& surface, int x, int y) {
 }
 
 int CurvePixels(const Canvas& surface) {
-    int count = 0;
-    for (int y = 0; y < surface.Height(); ++y) {
-        for (int x = 0; x < surface.Width(); ++x) {
-            count += IsCurve(surface, x, y);
-        }
-    }
-    return count;
+    return testing::CountPixels(surface.Image(), Black);
 }
 
 // A chart right after Start, with the window's start values and the given sliders.
 struct ChartWorld {
     explicit ChartWorld(int degrees = 30, int trackBar = 3, int mass = 60, int eccentricity = 0)
-        : s(testing::StateAt({degrees, eccentricity, -314, mass, trackBar})) {
+        : s(ActivatedState({.inclination = degrees,
+                            .massRatio = mass,
+                            .eccentricity = eccentricity,
+                            .chartScale = trackBar})) {
         chart.PlaceAtOrigin();
         chart.ClearVelocityPlot();
-        s.PlotTime = 0;
-        s.TrueAnomaly = 0;
+        StartRun(s);
     }
 
     // The chart's share of a simulation tick, in the tick's order.
     void Tick() {
-        testing::StepModel(s);
-        AdvancePlotTime(s);
+        AdvanceTick(s);
         chart.PlotVelocityPoint(s);
-        WrapAnomaly(s);
-        if (s.PlotTime > FourPi) {
+        FinishTick(s);
+        if (SweepIsComplete(s)) {
+            BeginNextSweep(s);
             chart.RestartSweep(s);
         }
     }

@@ -1,6 +1,6 @@
 #include "Orbit.h"
 #include "Constants.h"
-#include "SliderState.h"
+#include "Tick.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ namespace {
 
 // The sliders' start positions: i = 30 degrees, q = 6, e = 0, omega just above 0.
 SimulationState StartState() {
-    return testing::StateAt({});
+    return ActivatedState({});
 }
 
-// One tick of the model, wrap included.
+// The model's share of one tick, wrap included.
 void Tick(SimulationState& s) {
-    testing::StepModel(s);
-    WrapAnomaly(s);
+    AdvanceTick(s);
+    FinishTick(s);
 }
 
 long double Distance(long double x, long double y) {
@@ -80,9 +80,9 @@ TEST_P(RadiusFactor, IsRelativeToTheApoastronDistance) {
 INSTANTIATE_TEST_SUITE_P(Table, RadiusFactor,
                          ::testing::Values(RadiusCase{0, 0, 1}, RadiusCase{0, 1.3, 1},
                                            RadiusCase{0, 4.0, 1}, RadiusCase{0.9, 0, 1.0 / 19},
-                                           RadiusCase{0.9, 3.14159265358979323846, 1},
+                                           RadiusCase{0.9, static_cast<double>(Pi), 1},
                                            RadiusCase{0.5, 0, 1.0 / 3},
-                                           RadiusCase{0.5, 3.14159265358979323846 / 2, 0.5}));
+                                           RadiusCase{0.5, static_cast<double>(Pi / 2), 0.5}));
 
 TEST(BodyPositions, UseTheGivenRadiusFactorWithoutRecomputingIt) {
     SimulationState s = StartState();
@@ -106,12 +106,12 @@ TEST(AdvanceAnomaly, CircularOrbitWrapsAfter250Steps) {
         ++steps;
         ASSERT_LT(steps, 300);
         if (s.TrueAnomaly != 0) {
-            EXPECT_NEAR(s.TrueAnomaly - before, 2 * 3.14159265358979323846 * 0.004, 1e-12);
+            EXPECT_NEAR(s.TrueAnomaly - before, static_cast<double>(TwoPi) * 0.004, 1e-12);
         }
     } while (s.TrueAnomaly != 0);
     EXPECT_GE(steps, 250);
     EXPECT_LE(steps, 251);
-    EXPECT_GT(before + 2 * 3.14159265358979323846 * 0.004, 2 * 3.14159265358979323846);
+    EXPECT_GT(before + static_cast<double>(TwoPi) * 0.004, static_cast<double>(TwoPi));
 }
 
 TEST(AdvanceAnomaly, HighEccentricityStepsFastAtPeriastronAndSlowAtApoastron) {
@@ -121,12 +121,12 @@ TEST(AdvanceAnomaly, HighEccentricityStepsFastAtPeriastronAndSlowAtApoastron) {
     AdvanceAnomaly(s);
     const double periastronStep = s.TrueAnomaly;
     EXPECT_NEAR(periastronStep,
-                1.9 * 1.9 * 2 * 3.14159265358979323846 * 0.004 / std::pow(0.19, 1.5), 1e-12);
+                1.9 * 1.9 * static_cast<double>(TwoPi) * 0.004 / std::pow(0.19, 1.5), 1e-12);
     EXPECT_NEAR(periastronStep, 1.10, 0.005);
 
-    s.TrueAnomaly = 3.14159265358979323846;
+    s.TrueAnomaly = static_cast<double>(Pi);
     AdvanceAnomaly(s);
-    const double apoastronStep = s.TrueAnomaly - 3.14159265358979323846;
+    const double apoastronStep = s.TrueAnomaly - static_cast<double>(Pi);
     EXPECT_NEAR(periastronStep / apoastronStep, 361, 1e-6);
 }
 
@@ -186,7 +186,7 @@ TEST(RadialVelocity, FollowsTheFormulaWithEccentricity) {
     ComputeRadialVelocity(s);
     const double expected =
         33 / std::pow(34.0, 2.0 / 3.0) * 1 / std::sqrt(1 - 0.81) * 30 *
-        (std::cos(0.4 + 3.14159265358979323846) + std::cos(3.14159265358979323846) * 0.9);
+        (std::cos(0.4 + static_cast<double>(Pi)) + std::cos(static_cast<double>(Pi)) * 0.9);
     EXPECT_NEAR(s.RadialVelocity, expected, 1e-9);
 }
 

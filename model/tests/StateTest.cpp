@@ -44,12 +44,12 @@ TEST(SimulationState, PlaneCornersSpanTheFrameAroundTheCentre) {
 }
 
 TEST(SliderValues, ConvertToTheStateUnits) {
-    EXPECT_DOUBLE_EQ(InclinationFromSlider(30), 3.14159265358979323846 / 6);
-    EXPECT_DOUBLE_EQ(InclinationFromSlider(90), 3.14159265358979323846 / 2);
+    EXPECT_DOUBLE_EQ(InclinationFromSlider(30), static_cast<double>(Pi / 6));
+    EXPECT_DOUBLE_EQ(InclinationFromSlider(90), static_cast<double>(Pi / 2));
     EXPECT_DOUBLE_EQ(EccentricityFromSlider(90), 0.9);
     EXPECT_NEAR(PeriastronAngleFromSlider(-314), 0.0015926535897932384, 1e-18);
     EXPECT_NEAR(PeriastronAngleFromSlider(314), 6.2815926535897932384, 1e-15);
-    EXPECT_DOUBLE_EQ(PeriastronAngleFromSlider(0), 3.14159265358979323846);
+    EXPECT_DOUBLE_EQ(PeriastronAngleFromSlider(0), static_cast<double>(Pi));
     const double scales[] = {3, 1.5, 1, 0.75, 0.6};
     for (int position = 1; position <= 5; ++position) {
         EXPECT_DOUBLE_EQ(PlotScaleFromTrackBar(position), scales[position - 1]) << position;

@@ -1,11 +1,11 @@
 #include "Scene.h"
 #include "Constants.h"
 #include "Orbit.h"
-#include "SliderState.h"
+#include "Pixels.h"
+#include "Tick.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 namespace doppelstern {
@@ -19,38 +19,55 @@ QImage GreyBackground() {
     return image;
 }
 
-// The window's start values, with the inclination slider at `degrees`.
+// The state of a window that has appeared, with the inclination slider at `degrees`.
 SimulationState StateAt(int degrees, int eccentricity = 0, int periastron = -314, int mass = 60) {
-    return testing::StateAt({degrees, eccentricity, periastron, mass});
+    return ActivatedState({.inclination = degrees,
+                           .massRatio = mass,
+                           .eccentricity = eccentricity,
+                           .periastron = periastron});
 }
 
-std::map<QRgb, std::set<std::pair<int, int>>> PixelsByColour(const Canvas& canvas) {
-    std::map<QRgb, std::set<std::pair<int, int>>> found;
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
-            found[canvas.Pixel(x, y)].insert({x, y});
+std::vector<QPoint> PixelsOf(const Scene& scene, QRgb colour) {
+    return testing::PixelsOf(scene.SceneBitmap().Image(), colour);
+}
+
+// The pixels that the projection gives the orbit points, as far as they lie on the bitmap.
+std::set<std::pair<int, int>> ProjectedDots(const SimulationState& s) {
+    const ViewTransform view(s.Inclination, s.ViewAngle);
+    std::set<std::pair<int, int>> dots;
+    for (const OrbitPoint& p : ComputeOrbitPoints(s)) {
+        const ScreenPoint dot = ViewPoint(view, p.x, p.y, 0);
+        if (dot.x >= 0 && dot.y >= 0 && dot.x < SceneBitmapWidth && dot.y < SceneBitmapHeight) {
+            dots.insert({dot.x, dot.y});
         }
     }
-    return found;
+    return dots;
+}
+
+std::set<std::pair<int, int>> AsSet(const std::vector<QPoint>& points) {
+    std::set<std::pair<int, int>> set;
+    for (const QPoint& p : points) {
+        set.insert({p.x(), p.y()});
+    }
+    return set;
 }
 
 TEST(Scene, StartsAsTheBackground) {
     const Scene scene(GreyBackground());
-    const auto colours = PixelsByColour(scene.SceneBitmap());
-    ASSERT_EQ(colours.size(), 1u);
-    EXPECT_EQ(colours.begin()->first, Grey);
+    EXPECT_EQ(PixelsOf(scene, Grey).size(), std::size_t(SceneBitmapWidth * SceneBitmapHeight));
 }
 
 TEST(Scene, FrameCornersAtThirtyDegreesAreDrawnAndStored) {
     Scene scene(GreyBackground());
-    SimulationState s = StateAt(30);
-    scene.RenderScene(1, s, {false, 30});
+    const SimulationState s = StateAt(30);
+    const auto turned = scene.RenderScene(1, s, {false});
     const QPoint corners[] = {{14, 390}, {61, 137}, {439, 137}, {486, 390}};
     for (const QPoint& c : corners) {
         EXPECT_EQ(scene.SceneBitmap().Pixel(c.x(), c.y()), Silver) << c.x() << "," << c.y();
     }
-    EXPECT_EQ(s.ProjectedCorners[0], (Point3i{-210, -217, -125}));
-    EXPECT_EQ(s.ProjectedCorners[1], (Point3i{-210, 217, 125}));
+    ASSERT_TRUE(turned.has_value());
+    EXPECT_EQ((*turned)[0], (Point3i{-210, -217, -125}));
+    EXPECT_EQ((*turned)[1], (Point3i{-210, 217, 125}));
     // The near edge is lower on the screen and wider than the far edge.
     EXPECT_EQ(scene.SceneBitmap().Pixel(250, 390), Silver);
     EXPECT_EQ(scene.SceneBitmap().Pixel(250, 137), Silver);
@@ -59,29 +76,29 @@ TEST(Scene, FrameCornersAtThirtyDegreesAreDrawnAndStored) {
 
 TEST(Scene, EdgeOnEverythingLiesOnRow250AndThereIsNoCentreMark) {
     Scene scene(GreyBackground());
-    SimulationState s = StateAt(0);
-    scene.RenderScene(1, s, {true, 0});
-    auto colours = PixelsByColour(scene.SceneBitmap());
-    for (const auto& [x, y] : colours[Silver]) {
-        ASSERT_EQ(y, 250) << x;
+    const SimulationState s = StateAt(0);
+    scene.RenderScene(1, s, {true});
+    const auto silver = PixelsOf(scene, Silver);
+    for (const QPoint& p : silver) {
+        ASSERT_EQ(p.y(), 250) << p.x();
     }
-    EXPECT_GT(colours[Silver].size(), 300u);
-    EXPECT_TRUE(colours[CentreMarkWhite].empty());
+    EXPECT_GT(silver.size(), 300u);
+    EXPECT_TRUE(PixelsOf(scene, CentreMarkWhite).empty());
     // Both discs are centred on row 250: the star spans rows 240..259, the black hole 244..255.
     int top = 680, bottom = 0;
-    for (const auto& [x, y] : colours[StarYellow]) {
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
+    for (const QPoint& p : PixelsOf(scene, StarYellow)) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
     }
     EXPECT_EQ(top, 240);
     EXPECT_EQ(bottom, 259);
-    EXPECT_TRUE(colours[BlackHoleBlack].count({250 - 200 / 7, 244}));
+    EXPECT_TRUE(AsSet(PixelsOf(scene, BlackHoleBlack)).count({250 - 200 / 7, 244}));
 }
 
 TEST(Scene, FaceOnTheOrbitsAreTrueEllipses) {
     Scene scene(GreyBackground());
-    SimulationState s = StateAt(90, 50);
-    scene.RenderScene(1, s, {true, 90});
+    const SimulationState s = StateAt(90, 50);
+    scene.RenderScene(1, s, {true});
     const ViewTransform view(s.Inclination, 0);
     for (const OrbitPoint& p : ComputeOrbitPoints(s)) {
         const ScreenPoint dot = ViewPoint(view, p.x, p.y, 0);
@@ -118,7 +135,7 @@ TEST_P(PainterOrder, DecidesWhichBodyLiesOnTop) {
     Scene scene(GreyBackground());
     SimulationState s = StateAt(30);
     s.StarX = s.StarY = s.BlackHoleX = s.BlackHoleY = 0;
-    scene.RenderScene(GetParam().order, s, {false, 30});
+    scene.RenderScene(GetParam().order, s, {false});
     const Canvas& bitmap = scene.SceneBitmap();
     EXPECT_EQ(bitmap.Pixel(250, 250), GetParam().centre);
     // Just outside the mark but inside the black disc.
@@ -148,42 +165,41 @@ INSTANTIATE_TEST_SUITE_P(Table, PainterOrder,
 
 TEST(Scene, HiddenOrbitsKeepTheFrameAndTheMark) {
     Scene scene(GreyBackground());
-    SimulationState s = StateAt(30);
-    scene.RenderScene(1, s, {false, 30});
-    auto colours = PixelsByColour(scene.SceneBitmap());
+    const SimulationState s = StateAt(30);
+    scene.RenderScene(1, s, {false});
     EXPECT_EQ(scene.SceneBitmap().Pixel(250, 250), CentreMarkWhite);
-    EXPECT_EQ(colours[CentreMarkWhite].size(), 12u);
+    EXPECT_EQ(PixelsOf(scene, CentreMarkWhite).size(), 12u);
     // Only the four frame lines are silver: no dot lies off them.
-    for (const auto& [x, y] : colours[Silver]) {
-        ASSERT_TRUE(y == 390 || y == 137 || (x < 62 || x > 438)) << x << "," << y;
+    const auto frame = PixelsOf(scene, Silver);
+    for (const QPoint& p : frame) {
+        ASSERT_TRUE(p.y() == 390 || p.y() == 137 || (p.x() < 62 || p.x() > 438))
+            << p.x() << "," << p.y();
     }
-    scene.RenderScene(1, s, {true, 30});
-    EXPECT_GT(PixelsByColour(scene.SceneBitmap())[Silver].size(), colours[Silver].size() + 1000);
+    scene.RenderScene(1, s, {true});
+    EXPECT_GT(PixelsOf(scene, Silver).size(), frame.size() + 1000);
 }
 
 TEST(Scene, CentreMarkNeedsNineDegrees) {
     for (const auto& [degrees, drawn] : {std::pair{8, false}, {9, true}, {90, true}, {360, true}}) {
         Scene scene(GreyBackground());
-        SimulationState s = StateAt(degrees);
-        scene.RenderScene(1, s, {false, degrees});
+        const SimulationState s = StateAt(degrees);
+        scene.RenderScene(1, s, {false});
         EXPECT_EQ(scene.SceneBitmap().Pixel(249, 249) == CentreMarkWhite, drawn) << degrees;
     }
 }
 
 TEST(Scene, EachPictureStartsFromTheBackground) {
     Scene reused(GreyBackground());
-    SimulationState first = StateAt(70, 60, 100, 200);
-    reused.RenderScene(2, first, {true, 70});
-    SimulationState second = StateAt(30);
-    reused.RenderScene(1, second, {true, 30});
+    reused.RenderScene(2, StateAt(70, 60, 100, 200), {true});
+    reused.RenderScene(1, StateAt(30), {true});
     Scene fresh(GreyBackground());
-    SimulationState same = StateAt(30);
-    fresh.RenderScene(1, same, {true, 30});
+    fresh.RenderScene(1, StateAt(30), {true});
     EXPECT_EQ(reused.SceneBitmap().Image(), fresh.SceneBitmap().Image());
 }
 
-// The kept dot pixels must be exactly the ones a fresh computation plots, after any sequence
-// of parameter changes, including returns to earlier values.
+// The kept dot pixels must be exactly the ones the projection gives the orbit points, after
+// any sequence of parameter changes, including returns to earlier values. A scene that draws no
+// bodies shows nothing but the dots.
 TEST(OrbitDotCache, KeptPixelsEqualFreshlyComputedOnes) {
     struct Change {
         const char* what;
@@ -210,19 +226,13 @@ TEST(OrbitDotCache, KeptPixelsEqualFreshlyComputedOnes) {
     SimulationState s = StateAt(30);
     for (const Change& change : changes) {
         change.apply(s);
-        cached.RenderScene(1, s, {true, 30});
-
-        Scene fresh(GreyBackground());
-        SimulationState copy = s;
-        fresh.RenderScene(1, copy, {false, 30});
-        const ViewTransform view(s.Inclination, s.ViewAngle);
-        for (const OrbitPoint& p : ComputeOrbitPoints(s)) {
-            fresh.PlotOrbitPoint(view, p.x, p.y, 0);
-        }
-        // Dots go under the bodies; repaint the bodies over the freshly plotted dots.
-        fresh.DrawBlackHole(copy, view, {false, 30});
-        fresh.DrawStar(copy, view);
-        ASSERT_EQ(cached.SceneBitmap().Image(), fresh.SceneBitmap().Image()) << change.what;
+        // A picture with bodies between the dots-only ones keeps the cache busy as a tick does.
+        cached.RenderScene(1, s, {true});
+        cached.RenderScene(0, s, {true});
+        ASSERT_EQ(AsSet(PixelsOf(cached, Silver)), ProjectedDots(s)) << change.what;
+        ASSERT_EQ(PixelsOf(cached, Silver).size() + PixelsOf(cached, Grey).size(),
+                  std::size_t(SceneBitmapWidth * SceneBitmapHeight))
+            << change.what;
     }
 }
 
@@ -237,17 +247,14 @@ namespace {
 TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
     Scene scene(GreyBackground());
     SimulationState s = StateAt(30);
-    scene.RenderScene(1, s, {true, 30});
+    scene.RenderScene(1, s, {true});
     EXPECT_EQ(scene.TakeChangedRegion(), QRegion(0, 0, SceneBitmapWidth, SceneBitmapHeight));
     QImage screen = scene.SceneBitmap().Image().copy();
 
     int partial = 0;
-    SceneOptions options{true, 30};
+    SceneOptions options{true};
     for (int tick = 1; tick <= 1200; ++tick) {
-        AdvanceAnomaly(s);
-        UpdateRadiusFactor(s);
-        UpdateBodyPositions(s);
-        ChooseDrawOrder(s);
+        AdvanceTick(s);
         switch (tick % 250) {
         case 40:
             s.Eccentricity = EccentricityFromSlider(tick % 90);
@@ -256,8 +263,7 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
             options.orbitsVisible = !options.orbitsVisible;
             break;
         case 120:
-            options.inclinationDegrees = tick % 2 ? 5 : 70;
-            s.Inclination = InclinationFromSlider(options.inclinationDegrees);
+            s.Inclination = InclinationFromSlider(tick % 2 ? 5 : 70);
             break;
         case 160:
             UpdateMassScales(s, 30 + tick % 300);
@@ -273,7 +279,7 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
         }
         const std::int32_t order = tick % 97 == 0 ? 0 : s.DrawOrder;
         scene.RenderScene(order, s, options);
-        WrapAnomaly(s);
+        FinishTick(s);
 
         const QRegion changed = scene.TakeChangedRegion();
         partial += changed.boundingRect().width() * changed.boundingRect().height() <
@@ -288,8 +294,7 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
         ASSERT_EQ(screen, scene.SceneBitmap().Image()) << "tick " << tick;
         // And the bitmap itself, restored only where it changed, is what a fresh scene paints.
         Scene fresh(GreyBackground());
-        SimulationState copy = s;
-        fresh.RenderScene(order, copy, options);
+        fresh.RenderScene(order, s, options);
         ASSERT_EQ(fresh.SceneBitmap().Image(), scene.SceneBitmap().Image()) << "tick " << tick;
     }
     // Most ticks repaint just the two discs.
@@ -299,12 +304,10 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
 TEST(ChangedRegion, OfAnOrdinaryTickIsTheTwoDiscsThenAndNow) {
     Scene scene(GreyBackground());
     SimulationState s = StateAt(30);
-    scene.RenderScene(1, s, {true, 30});
+    scene.RenderScene(1, s, {true});
     scene.TakeChangedRegion();
-    AdvanceAnomaly(s);
-    UpdateRadiusFactor(s);
-    UpdateBodyPositions(s);
-    scene.RenderScene(1, s, {true, 30});
+    AdvanceTick(s);
+    scene.RenderScene(1, s, {true});
     const QRegion changed = scene.TakeChangedRegion();
     int area = 0;
     for (const QRect& rect : changed) {
@@ -319,14 +322,12 @@ TEST(ChangedRegion, OfAnOrdinaryTickIsTheTwoDiscsThenAndNow) {
 TEST(ChangedRegion, IsMadeOfDisjointRectangles) {
     Scene scene(GreyBackground());
     SimulationState s = StateAt(30);
-    scene.RenderScene(1, s, {true, 30});
+    scene.RenderScene(1, s, {true});
     scene.TakeChangedRegion();
     for (int tick = 1; tick <= 250; ++tick) {
-        AdvanceAnomaly(s);
-        UpdateRadiusFactor(s);
-        UpdateBodyPositions(s);
-        scene.RenderScene(1, s, {true, 30});
-        WrapAnomaly(s);
+        AdvanceTick(s);
+        scene.RenderScene(1, s, {true});
+        FinishTick(s);
         const QRegion changed = scene.TakeChangedRegion();
         ASSERT_FALSE(changed.isEmpty()) << "tick " << tick;
         for (auto a = changed.begin(); a != changed.end(); ++a) {
