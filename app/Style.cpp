@@ -8,6 +8,13 @@
 
 namespace doppelstern {
 
+QFont DesignFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 bool ApplyStyle(const QString& name) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QString resource = name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace doppelstern {
@@ -10,5 +11,8 @@ inline const QString DefaultStyleName = QStringLiteral("Aqua Light Slate");
 // that is not found is reported through the error guard ("Stil 'NAME' nicht gefunden") and the
 // program goes on with the plain Fusion look. Returns whether the style was applied.
 bool ApplyStyle(const QString& name);
+
+// The design's font, Liberation Sans standing in for "MS Sans Serif", at a pixel height.
+QFont DesignFont(int pixels, bool bold);
 
 } // namespace doppelstern

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include "ErrorGuard.h"
+#include "Style.h"
 #include "Views.h"
 
 #include <QCheckBox>
@@ -26,13 +27,6 @@ const QColor Black(0, 0, 0);
 const QColor PanelGrey(65, 65, 65);
 const QColor OptionGrey(170, 170, 170);
 const QColor SilverOutline(192, 192, 192);
-
-QFont DesignFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
@@ -114,10 +108,12 @@ QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
     return timer;
 }
 
+QString PictureResource(const char* name) {
+    return QStringLiteral(":/pictures/%1").arg(QString::fromLatin1(name));
+}
+
 QImage Picture(const char* name) {
-    QImage picture(QStringLiteral(":/pictures/%1").arg(QString::fromLatin1(name)));
-    Q_ASSERT(!picture.isNull());
-    return picture;
+    return ResourcePicture(PictureResource(name));
 }
 
 } // namespace
@@ -217,11 +213,12 @@ void TForm1::CreateControls() {
     CheckBox1->setFont(DesignFont(13, false));
     CheckBox1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
-    Image5 = Place(new PictureBox(Panel3, Picture("info.png")), "Image5", 6, 7, 488, 600);
+    Image5 = Place(new PictureBox(Panel3, PictureResource("info.png")), "Image5", 6, 7, 488, 600);
     Label10 = MakeLabel(Panel3, "Label10", {341, 670, 145, 16},
                         QStringLiteral("Doppelstern · 2024"), White, false);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Image3 = Place(new PictureBox(Panel3, Picture("formulas.png")), "Image3", 6, 7, 488, 600);
+    Image3 =
+        Place(new PictureBox(Panel3, PictureResource("formulas.png")), "Image3", 6, 7, 488, 600);
     Button9 = MakeButton(Panel3, "Button9", {192, 632, 129, 25}, QStringLiteral("Zurück"));
 }
 

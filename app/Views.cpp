@@ -7,12 +7,35 @@
 
 namespace doppelstern {
 
+QImage ResourcePicture(const QString& resource) {
+    QImage picture(resource, "PNG");
+    Q_ASSERT(!picture.isNull());
+    return picture;
+}
+
 PictureBox::PictureBox(QWidget* parent, const QImage& picture)
     : QWidget(parent), picture_(picture) {}
 
+PictureBox::PictureBox(QWidget* parent, const QString& resource)
+    : QWidget(parent), resource_(resource) {}
+
+const QImage& PictureBox::Picture() const {
+    if (picture_.isNull() && !resource_.isEmpty()) {
+        picture_ = ResourcePicture(resource_);
+    }
+    return picture_;
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    painter.drawImage(event->rect().topLeft(), Picture(), event->rect());
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+    if (!resource_.isEmpty()) {
+        picture_ = QImage();
+    }
+    QWidget::hideEvent(event);
 }
 
 ShapeBox::ShapeBox(QWidget* parent, const QColor& fill, const QColor& outline)

@@ -12,14 +12,23 @@ class Canvas;
 class PictureBox : public QWidget {
 public:
     PictureBox(QWidget* parent, const QImage& picture);
-    const QImage& Picture() const { return picture_; }
+    // A picture that is seldom seen, like a page: decoded from the resources when it is first
+    // needed and let go again when it is hidden, so that it costs no memory in between.
+    PictureBox(QWidget* parent, const QString& resource);
+    const QImage& Picture() const;
+    bool HoldsPicture() const { return !picture_.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    QImage picture_;
+    QString resource_;
+    mutable QImage picture_;
 };
+
+// One of the pictures in the program's resources.
+QImage ResourcePicture(const QString& resource);
 
 // A filled rectangle with a one-pixel outline.
 class ShapeBox : public QWidget {

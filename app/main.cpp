@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv) {
     // The window is a fixed pixel design: every control keeps its pixel place and size.
@@ -19,7 +20,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Doppelstern"));
     QApplication::setApplicationVersion(QStringLiteral(DOPPELSTERN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("doppelstern"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/icon.png"), "PNG")));
+    // The window's default font for everything, message boxes and tool tips included, so that
+    // no second font family is loaded for them.
+    QApplication::setFont(doppelstern::DesignFont(11, false));
 
     doppelstern::ApplyStyle(doppelstern::DefaultStyleName);
 

@@ -17,15 +17,28 @@ constexpr int NoDirt = std::numeric_limits<int>::max();
 } // namespace
 
 Canvas::Canvas(int width, int height, QImage::Format format)
-    : image_(width, height, format), stride_(static_cast<int>(image_.bytesPerLine() / 4)) {
-    Q_ASSERT(image_.depth() == 32);
+    : image_(width, height, format), coverageOnly_(format == QImage::Format_Alpha8),
+      stride_(static_cast<int>(image_.bytesPerLine() / (coverageOnly_ ? 1 : 4))) {
+    Q_ASSERT(image_.depth() == 32 || coverageOnly_);
     image_.fill(Qt::transparent);
     TakeDirtyRect();
 }
 
 QRgb Canvas::Stored(QRgb color) const {
-    // Only opaque colours are drawn; formats without alpha keep the alpha byte at 0xff.
+    // Only opaque colours are drawn; formats without alpha keep the alpha byte at 0xff, and a
+    // coverage surface keeps nothing but the alpha.
+    if (coverageOnly_) {
+        return qAlpha(color);
+    }
     return image_.hasAlphaChannel() ? qPremultiply(color) : (color | 0xff000000u);
+}
+
+void Canvas::Put(std::int32_t index, QRgb stored) {
+    if (coverageOnly_) {
+        image_.bits()[index] = static_cast<uchar>(stored);
+    } else {
+        reinterpret_cast<QRgb*>(image_.bits())[index] = stored;
+    }
 }
 
 void Canvas::MarkDirty(int left, int top, int right, int bottom) {
@@ -50,15 +63,14 @@ void Canvas::SetPixel(int x, int y, QRgb color) {
     if (!Contains(x, y)) {
         return;
     }
-    reinterpret_cast<QRgb*>(image_.bits())[IndexOf(x, y)] = Stored(color);
+    Put(IndexOf(x, y), Stored(color));
     MarkDirty(x, y, x, y);
 }
 
 void Canvas::SetPixelsAt(const std::int32_t* indices, std::size_t count, QRgb color) {
-    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
     const QRgb stored = Stored(color);
     for (std::size_t n = 0; n < count; ++n) {
-        bits[indices[n]] = stored;
+        Put(indices[n], stored);
     }
     if (count > 0) {
         MarkDirty(0, 0, Width() - 1, Height() - 1);
@@ -93,13 +105,22 @@ void Canvas::LineTo(int x, int y) {
     first = std::max<std::int64_t>(first, 0);
     last = std::min<std::int64_t>(last, major - 1);
 
-    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
     const QRgb stored = Stored(penColor_);
     int left = Width(), top = Height(), right = -1, bottom = -1;
+    // offset = floor((2 k minor + major) / (2 major)) is divided out once for the first step and
+    // then carried along with its remainder: minor <= major, so each step carries at most one.
+    const std::int64_t twoMajor = 2 * major;
+    const std::int64_t twoMinor = 2 * minor;
+    const Wide numerator = Wide(2) * first * minor + major;
+    auto offset = static_cast<std::int64_t>(numerator / twoMajor);
+    auto remainder = static_cast<std::int64_t>(numerator % twoMajor);
     for (std::int64_t k = first; k <= last; ++k) {
-        const auto offset =
-            static_cast<std::int64_t>((Wide(2) * k * minor + major) / (Wide(2) * major));
         const std::int64_t minorCoordinate = minorStart + minorSign * offset;
+        remainder += twoMinor;
+        if (remainder >= twoMajor) {
+            remainder -= twoMajor;
+            ++offset;
+        }
         if (minorCoordinate < 0 || minorCoordinate >= minorExtent) {
             continue;
         }
@@ -107,7 +128,7 @@ void Canvas::LineTo(int x, int y) {
         const auto b = static_cast<int>(minorCoordinate);
         const int px = xMajor ? a : b;
         const int py = xMajor ? b : a;
-        bits[IndexOf(px, py)] = stored;
+        Put(IndexOf(px, py), stored);
         left = std::min(left, px);
         top = std::min(top, py);
         right = std::max(right, px);
@@ -143,7 +164,6 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const int top = std::max(y1, 0);
     const int right = std::min(x2, Width());
     const int bottom = std::min(y2, Height());
-    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
     const QRgb pen = Stored(penColor_);
     const QRgb fill = Stored(fillColor_);
     for (int py = top; py < bottom; ++py) {
@@ -153,7 +173,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
             if (!inside(u, v, w, h)) {
                 continue;
             }
-            bits[IndexOf(px, py)] = inside(u, v, innerW, innerH) ? fill : pen;
+            Put(IndexOf(px, py), inside(u, v, innerW, innerH) ? fill : pen);
         }
     }
     if (left < right && top < bottom) {
@@ -170,16 +190,33 @@ void Canvas::DrawArea(const QImage& source, const QRect& area) {
 }
 
 void Canvas::CopyRect(int x, int y, const QImage& source, const QRect& area) {
+    Q_ASSERT(!coverageOnly_);
     const QRect target = area & image_.rect();
     if (target.isEmpty()) {
         return;
     }
-    const QImage converted =
-        source.format() == image_.format() ? source : source.convertToFormat(image_.format());
-    const auto rowBytes = static_cast<std::size_t>(target.width()) * 4;
-    for (int row = target.top(); row <= target.bottom(); ++row) {
-        const uchar* from = converted.constScanLine(row - y) + std::size_t(target.left() - x) * 4;
-        std::memcpy(image_.scanLine(row) + std::size_t(target.left()) * 4, from, rowBytes);
+    if (source.format() == QImage::Format_Grayscale8) {
+        // Grey pictures are kept at a quarter of the size and widened pixel by pixel.
+        for (int row = target.top(); row <= target.bottom(); ++row) {
+            const uchar* from = source.constScanLine(row - y) + (target.left() - x);
+            auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row)) + target.left();
+            for (int k = 0; k < target.width(); ++k) {
+                to[k] = Stored(qRgb(from[k], from[k], from[k]));
+            }
+        }
+    } else {
+        // Other formats are converted, but only the part that is copied.
+        const bool same = source.format() == image_.format();
+        const QImage part =
+            same ? source : source.copy(target.translated(-x, -y)).convertToFormat(image_.format());
+        const int partX = same ? x : target.left();
+        const int partY = same ? y : target.top();
+        const auto rowBytes = static_cast<std::size_t>(target.width()) * 4;
+        for (int row = target.top(); row <= target.bottom(); ++row) {
+            const uchar* from =
+                part.constScanLine(row - partY) + std::size_t(target.left() - partX) * 4;
+            std::memcpy(image_.scanLine(row) + std::size_t(target.left()) * 4, from, rowBytes);
+        }
     }
     MarkDirty(target.left(), target.top(), target.right(), target.bottom());
 }

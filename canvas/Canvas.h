@@ -12,6 +12,10 @@ namespace doppelstern {
 // start pixel and excludes its end pixel in every direction, an ellipse fills its box without
 // the box's right and bottom edges, and pen, fill and pen position persist until changed.
 // QPainter's rules differ in exactly these places, so the stepping is done here.
+//
+// A surface in QImage::Format_Alpha8 keeps only where something was drawn, at a quarter of the
+// memory; painted onto another picture it shows black. It suits a black curve on a transparent
+// overlay. Copies into it are not supported.
 class Canvas {
 public:
     Canvas(int width, int height, QImage::Format format);
@@ -51,17 +55,20 @@ public:
     // For callers that set many single pixels: row-major index of an on-surface pixel, and a
     // write through that index.
     std::int32_t IndexOf(int x, int y) const { return y * stride_ + x; }
+    int Stride() const { return stride_; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
     void SetPixelsAt(const std::int32_t* indices, std::size_t count, QRgb color);
 
 private:
     QRgb Stored(QRgb color) const;
+    void Put(std::int32_t index, QRgb stored);
     void MarkDirty(int left, int top, int right, int bottom);
     // Copies the part `area` (in surface coordinates) of `source` placed at (x, y).
     void CopyRect(int x, int y, const QImage& source, const QRect& area);
 
     QImage image_;
-    int stride_;
+    bool coverageOnly_;
+    int stride_; // in pixels
     QRgb penColor_ = qRgb(0, 0, 0);
     int penWidth_ = 1;
     QRgb fillColor_ = qRgb(255, 255, 255);

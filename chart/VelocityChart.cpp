@@ -11,7 +11,8 @@ constexpr QRgb CurveBlack = 0xff000000u;
 } // namespace
 
 VelocityChart::VelocityChart()
-    : surface_(ChartWidth, ChartHeight, QImage::Format_ARGB32_Premultiplied) {
+    // The curve is black on nothing, so its coverage is all the surface needs to keep.
+    : surface_(ChartWidth, ChartHeight, QImage::Format_Alpha8) {
     surface_.SetPenColor(CurveBlack);
 }
 

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Orbit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace doppelstern {
@@ -51,6 +52,10 @@ const std::vector<std::int32_t>& OrbitDots::Pixels(const SimulationState& s, con
                 pixels_.push_back(canvas.IndexOf(dot.x, dot.y));
             }
         }
+        // In scan-line order, each pixel once, so that a picture can find the dots of a small
+        // box without looking at all of them.
+        std::sort(pixels_.begin(), pixels_.end());
+        pixels_.erase(std::unique(pixels_.begin(), pixels_.end()), pixels_.end());
         viewKey_ = view;
         havePixels_ = true;
     }

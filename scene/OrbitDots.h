@@ -28,7 +28,7 @@ void ComputeOrbitPoints(const SimulationState& s, std::vector<OrbitPoint>& point
 // kept separately, so a turn of the view does not recompute the ellipses.
 class OrbitDots {
 public:
-    // Row-major indices of the on-surface dot pixels of `canvas` for state `s`.
+    // Row-major indices of the on-surface dot pixels of `canvas` for state `s`, ascending.
     const std::vector<std::int32_t>& Pixels(const SimulationState& s, const Canvas& canvas);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Orbit.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace doppelstern {
@@ -19,8 +20,7 @@ bool CentreMarkShown(const SimulationState& s) {
 } // namespace
 
 Scene::Scene(const QImage& background)
-    : background_(background.convertToFormat(QImage::Format_RGB32)),
-      bitmap_(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32) {
+    : background_(background), bitmap_(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32) {
     bitmap_.Draw(0, 0, background_);
     NoteChanged(bitmap_.Image().rect());
 }
@@ -29,9 +29,9 @@ std::optional<TurnedCorners> Scene::RenderScene(std::int32_t order, const Simula
                                                 const SceneOptions& options) {
     const ViewTransform view(s.Inclination, s.ViewAngle);
     const bool bodiesDrawn = order == 1 || order == 2;
-    PaintBackground(s, options, view, bodiesDrawn);
+    const bool onlyBodiesMoved = PaintBackground(s, options, view, bodiesDrawn);
     if (options.orbitsVisible) {
-        DrawOrbits(s);
+        DrawOrbits(s, onlyBodiesMoved);
     }
     // The frame and the mark come with the black hole, so they lie over it and, in order 2,
     // over the star too, whatever the orbit option says.
@@ -50,7 +50,7 @@ std::optional<TurnedCorners> Scene::RenderScene(std::int32_t order, const Simula
     return corners;
 }
 
-void Scene::PaintBackground(const SimulationState& s, const SceneOptions& options,
+bool Scene::PaintBackground(const SimulationState& s, const SceneOptions& options,
                             const ViewTransform& view, bool bodiesDrawn) {
     const Boxes bodies = bodiesDrawn ? BodyBoxes(s, view) : Boxes{};
     const StillPart still{s.Inclination,         s.ViewAngle,      s.Eccentricity,
@@ -63,7 +63,8 @@ void Scene::PaintBackground(const SimulationState& s, const SceneOptions& option
     // on every tick. Anything else that changed needs all of it.
     const bool onlyBodiesMoved = haveStillPart_ && still == stillPart_;
     if (onlyBodiesMoved) {
-        for (const QRect& box : {bodies_[0], bodies_[1], bodies[0], bodies[1]}) {
+        restored_ = {bodies_[0], bodies_[1], bodies[0], bodies[1]};
+        for (const QRect& box : restored_) {
             bitmap_.DrawArea(background_, box);
             NoteChanged(box);
         }
@@ -74,6 +75,7 @@ void Scene::PaintBackground(const SimulationState& s, const SceneOptions& option
     stillPart_ = still;
     haveStillPart_ = true;
     bodies_ = bodies;
+    return onlyBodiesMoved;
 }
 
 Scene::Boxes Scene::BodyBoxes(const SimulationState& s, const ViewTransform& view) const {
@@ -110,9 +112,31 @@ QRegion Scene::TakeChangedRegion() {
     return changed;
 }
 
-void Scene::DrawOrbits(const SimulationState& s) {
+void Scene::DrawOrbits(const SimulationState& s, bool onlyWhereRestored) {
     const auto& pixels = orbitDots_.Pixels(s, bitmap_);
-    bitmap_.SetPixelsAt(pixels.data(), pixels.size(), Silver);
+    if (!onlyWhereRestored) {
+        bitmap_.SetPixelsAt(pixels.data(), pixels.size(), Silver);
+        return;
+    }
+    // Elsewhere the dots are still there from the picture before. The pixels are in scan-line
+    // order, so the ones between a box's first and last pixel are found by two searches; those
+    // left or right of the box are skipped.
+    for (const QRect& box : restored_) {
+        const QRect part = box & bitmap_.Image().rect();
+        if (part.isEmpty()) {
+            continue;
+        }
+        const auto first = std::lower_bound(pixels.begin(), pixels.end(),
+                                            bitmap_.IndexOf(part.left(), part.top()));
+        const auto last =
+            std::upper_bound(first, pixels.end(), bitmap_.IndexOf(part.right(), part.bottom()));
+        for (auto p = first; p != last; ++p) {
+            const int x = *p % bitmap_.Stride();
+            if (x >= part.left() && x <= part.right()) {
+                bitmap_.SetPixelsAt(&*p, 1, Silver);
+            }
+        }
+    }
 }
 
 void Scene::DrawStar(const SimulationState& s, const ViewTransform& view) {

@@ -55,9 +55,10 @@ public:
 
 private:
     // The layers of a picture, bottom up.
-    void PaintBackground(const SimulationState& s, const SceneOptions& options,
+    // Returns whether only the bodies moved, in which case just their boxes were restored.
+    bool PaintBackground(const SimulationState& s, const SceneOptions& options,
                          const ViewTransform& view, bool bodiesDrawn);
-    void DrawOrbits(const SimulationState& s);
+    void DrawOrbits(const SimulationState& s, bool onlyWhereRestored);
     void DrawStar(const SimulationState& s, const ViewTransform& view);
     void DrawBlackHole(const SimulationState& s, const ViewTransform& view);
     TurnedCorners DrawOrbitPlane(const SimulationState& s, const ViewTransform& view);
@@ -80,6 +81,8 @@ private:
     bool haveStillPart_ = false;
     StillPart stillPart_{};
     Boxes bodies_{};
+    // The boxes of the bodies before and now, which the last picture restored.
+    std::array<QRect, 4> restored_{};
     // Kept as a list of rectangles that is reused from tick to tick: a region built up with
     // every tick would allocate on every one.
     std::vector<QRect> changed_;

@@ -38,8 +38,21 @@ QImage Canvas(int width, int height, const QColor& colour) {
     return image;
 }
 
+// A picture of nothing but greys is kept as one: a quarter of the memory, the same pixels.
+QImage AsGrey(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) {
+                return image;
+            }
+        }
+    }
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
 QImage Background() {
-    return Canvas(500, 680, SceneGrey);
+    return AsGrey(Canvas(500, 680, SceneGrey));
 }
 
 // The axes cross at (27, 202): the time axis on rows 202-203, the velocity axis on columns
@@ -62,7 +75,8 @@ QImage Axes() {
     p.rotate(-90);
     p.drawText(QRectF(-190, -8, 380, 16), Qt::AlignCenter,
                "Geschwindigkeit des Sterns in Richtung des Beobachters");
-    return image;
+    p.end();
+    return AsGrey(image);
 }
 
 // A refractor on a tripod, its objective up: the observer beneath the scene.

@@ -96,6 +96,7 @@ private slots:
     void pages_data();
     void pages();
     void leavingAPageBeforeTheFirstStartRunsOneTick();
+    void pagesHoldTheirPicturesOnlyWhileShown();
     void focusOrderFollowsTheDesign();
     void keyboardMovesTheSliders();
 };
@@ -407,6 +408,24 @@ void ControlsTest::leavingAPageBeforeTheFirstStartRunsOneTick() {
     world.Ticks(1);
     QVERIFY(!f.Timer4->isActive());
     QVERIFY(f.State.PlotTime < 0);
+}
+
+void ControlsTest::pagesHoldTheirPicturesOnlyWhileShown() {
+    Started world(1);
+    TForm1& f = world.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(!f.Image5->HoldsPicture() && !f.Image3->HoldsPicture());
+    f.Button8->click();
+    QCoreApplication::processEvents();
+    QVERIFY(f.Image5->HoldsPicture());
+    QVERIFY(!f.Image3->HoldsPicture());
+    f.Button4->click();
+    QCoreApplication::processEvents();
+    QVERIFY(f.Image3->HoldsPicture());
+    QVERIFY(!f.Image5->HoldsPicture());
+    f.Button9->click();
+    QVERIFY(!f.Image5->HoldsPicture() && !f.Image3->HoldsPicture());
 }
 
 void ControlsTest::focusOrderFollowsTheDesign() {

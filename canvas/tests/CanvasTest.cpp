@@ -1,6 +1,8 @@
 #include "Canvas.h"
 #include "Pixels.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -325,6 +327,36 @@ TEST(TransparentSurface, StartsClearAndFillsBackToClear) {
     EXPECT_EQ(canvas.Pixel(3, 3), Black);
     canvas.Fill(qRgba(0, 0, 0, 0));
     EXPECT_EQ(qAlpha(canvas.Pixel(3, 3)), 0);
+}
+
+} // namespace
+} // namespace doppelstern
+
+namespace doppelstern {
+namespace {
+
+TEST(CoverageSurface, KeepsWhereItWasDrawnAndShowsBlack) {
+    Canvas curve(20, 10, QImage::Format_Alpha8);
+    EXPECT_EQ(qAlpha(curve.Pixel(4, 4)), 0);
+    curve.SetPenColor(Black);
+    curve.MoveTo(2, 3);
+    curve.LineTo(12, 3);
+    curve.SetPixel(15, 8, Black);
+    EXPECT_EQ(PixelsOf(curve, Black).size(), 11u);
+    curve.MoveTo(1, 1);
+    curve.LineTo(1, 1);
+    QImage paper(20, 10, QImage::Format_RGB32);
+    paper.fill(White);
+    {
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, curve.Image());
+    }
+    EXPECT_EQ(paper.pixel(2, 3), Black);
+    EXPECT_EQ(paper.pixel(11, 3), Black);
+    EXPECT_EQ(paper.pixel(12, 3), White);
+    EXPECT_EQ(paper.pixel(15, 8), Black);
+    curve.Fill(qRgba(0, 0, 0, 0));
+    EXPECT_TRUE(PixelsOf(curve, Black).empty());
 }
 
 } // namespace
