@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "ErrorGuard.h"
+#include "FramePacer.h"
 #include "Orbit.h"
 #include "Round.h"
 #include "Tick.h"
@@ -15,13 +16,32 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace doppelstern {
 
 namespace {
+
+// The repaints of one tick, which may wait for the next one while the simulation runs, also
+// when the tick ends in an error.
+class TickFrame {
+public:
+    TickFrame(FramePacer& frames, const QTimer& timer) : frames_(frames), timer_(timer) {
+        frames_.BeginTick();
+    }
+    ~TickFrame() { frames_.EndTick(timer_.isActive()); }
+    TickFrame(const TickFrame&) = delete;
+    TickFrame& operator=(const TickFrame&) = delete;
+
+private:
+    FramePacer& frames_;
+    const QTimer& timer_;
+};
 
 // Enabling an enabled timer must not restart its period, which QTimer::start would do.
 void Enable(QTimer* timer) {
@@ -32,7 +52,7 @@ void Enable(QTimer* timer) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), frames_(new FramePacer(this)) {
     CreateControls();
     SetFocusOrder();
     ErrorGuard::Run([this] { FormCreate(); });
@@ -59,6 +79,8 @@ bool TForm1::event(QEvent* event) {
         !activated_ && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show);
     if (first) {
         activated_ = true;
+        const qreal refresh = screen() != nullptr ? screen()->refreshRate() : 60;
+        frames_->SetFrameInterval(qRound(1000 / std::clamp<qreal>(refresh, 30, 240)));
         QTimer::singleShot(0, this, [this] { ErrorGuard::Run([this] { FormActivate(); }); });
     }
     return QWidget::event(event);
@@ -85,13 +107,13 @@ void TForm1::RenderScene(std::int32_t order) {
         State.ProjectedCorners = *corners;
     }
     // Between two ticks only the bodies move, so only where they were and are is repainted.
-    PaintBox1->update(SceneBitmap->TakeChangedRegion() & PaintBox1->rect());
+    frames_->Update(PaintBox1, SceneBitmap->TakeChangedRegion() & PaintBox1->rect());
 }
 
 void TForm1::RepaintChart() {
     const QRect changed = Chart.TakeDirtyRect();
     if (!changed.isEmpty()) {
-        PaintBox2->update(changed);
+        frames_->Update(PaintBox2, changed);
     }
 }
 
@@ -132,6 +154,7 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Timer4Timer() {
+    const TickFrame frame(*frames_, *Timer4);
     AdvanceTick(State);
     RenderScene(State.DrawOrder);
     Chart.PlotVelocityPoint(State);

@@ -22,6 +22,7 @@ class QTimer;
 namespace doppelstern {
 
 class ChartView;
+class FramePacer;
 class PictureBox;
 class RasterView;
 class ShapeBox;
@@ -152,6 +153,7 @@ private:
     void StopTimers();
 
     bool activated_ = false;
+    FramePacer* frames_;
 };
 
 } // namespace doppelstern

@@ -20,6 +20,7 @@ Canvas::Canvas(int width, int height, QImage::Format format)
     : image_(width, height, format), coverageOnly_(format == QImage::Format_Alpha8),
       stride_(static_cast<int>(image_.bytesPerLine() / (coverageOnly_ ? 1 : 4))) {
     Q_ASSERT(image_.depth() == 32 || coverageOnly_);
+    ResetClip();
     image_.fill(Qt::transparent);
     TakeDirtyRect();
 }
@@ -33,12 +34,10 @@ QRgb Canvas::Stored(QRgb color) const {
     return image_.hasAlphaChannel() ? qPremultiply(color) : (color | 0xff000000u);
 }
 
-void Canvas::Put(std::int32_t index, QRgb stored) {
-    if (coverageOnly_) {
-        image_.bits()[index] = static_cast<uchar>(stored);
-    } else {
-        reinterpret_cast<QRgb*>(image_.bits())[index] = stored;
-    }
+Canvas::Writer Canvas::Writable() {
+    // bits() detaches the picture from any copy that was taken of it, so it is asked for once
+    // per drawing call, not once per pixel.
+    return {image_.bits(), coverageOnly_};
 }
 
 void Canvas::MarkDirty(int left, int top, int right, int bottom) {
@@ -59,18 +58,27 @@ QRect Canvas::TakeDirtyRect() {
     return dirty;
 }
 
+void Canvas::SetClip(const QRect& clip) {
+    clip_ = clip & image_.rect();
+}
+
+void Canvas::ResetClip() {
+    clip_ = image_.rect();
+}
+
 void Canvas::SetPixel(int x, int y, QRgb color) {
-    if (!Contains(x, y)) {
+    if (!clip_.contains(x, y)) {
         return;
     }
-    Put(IndexOf(x, y), Stored(color));
+    Writable().Put(IndexOf(x, y), Stored(color));
     MarkDirty(x, y, x, y);
 }
 
 void Canvas::SetPixelsAt(const std::int32_t* indices, std::size_t count, QRgb color) {
+    const Writer pixels = Writable();
     const QRgb stored = Stored(color);
     for (std::size_t n = 0; n < count; ++n) {
-        Put(indices[n], stored);
+        pixels.Put(indices[n], stored);
     }
     if (count > 0) {
         MarkDirty(0, 0, Width() - 1, Height() - 1);
@@ -95,16 +103,19 @@ void Canvas::LineTo(int x, int y) {
     const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const std::int64_t majorStart = xMajor ? start.x() : start.y();
     const std::int64_t minorStart = xMajor ? start.y() : start.x();
-    const std::int64_t majorExtent = xMajor ? Width() : Height();
-    const std::int64_t minorExtent = xMajor ? Height() : Width();
+    const std::int64_t majorLow = xMajor ? clip_.left() : clip_.top();
+    const std::int64_t majorHigh = xMajor ? clip_.right() : clip_.bottom();
+    const std::int64_t minorLow = xMajor ? clip_.top() : clip_.left();
+    const std::int64_t minorHigh = xMajor ? clip_.bottom() : clip_.right();
 
-    // Only the steps whose major coordinate lies on the surface can draw anything, and there
+    // Only the steps whose major coordinate lies inside the clip can draw anything, and there
     // are at most a surface's width of them, however far away the end point is.
-    std::int64_t first = majorSign > 0 ? -majorStart : majorStart - majorExtent + 1;
-    std::int64_t last = majorSign > 0 ? majorExtent - 1 - majorStart : majorStart;
+    std::int64_t first = majorSign > 0 ? majorLow - majorStart : majorStart - majorHigh;
+    std::int64_t last = majorSign > 0 ? majorHigh - majorStart : majorStart - majorLow;
     first = std::max<std::int64_t>(first, 0);
     last = std::min<std::int64_t>(last, major - 1);
 
+    const Writer pixels = Writable();
     const QRgb stored = Stored(penColor_);
     int left = Width(), top = Height(), right = -1, bottom = -1;
     // offset = floor((2 k minor + major) / (2 major)) is divided out once for the first step and
@@ -121,14 +132,14 @@ void Canvas::LineTo(int x, int y) {
             remainder -= twoMajor;
             ++offset;
         }
-        if (minorCoordinate < 0 || minorCoordinate >= minorExtent) {
+        if (minorCoordinate < minorLow || minorCoordinate > minorHigh) {
             continue;
         }
         const auto a = static_cast<int>(majorStart + majorSign * k);
         const auto b = static_cast<int>(minorCoordinate);
         const int px = xMajor ? a : b;
         const int py = xMajor ? b : a;
-        Put(IndexOf(px, py), stored);
+        pixels.Put(IndexOf(px, py), stored);
         left = std::min(left, px);
         top = std::min(top, py);
         right = std::max(right, px);
@@ -160,10 +171,11 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     };
     const std::int64_t innerW = w - 2 * std::int64_t(penWidth_);
     const std::int64_t innerH = h - 2 * std::int64_t(penWidth_);
-    const int left = std::max(x1, 0);
-    const int top = std::max(y1, 0);
-    const int right = std::min(x2, Width());
-    const int bottom = std::min(y2, Height());
+    const int left = std::max(x1, clip_.left());
+    const int top = std::max(y1, clip_.top());
+    const int right = std::min(x2, clip_.right() + 1);
+    const int bottom = std::min(y2, clip_.bottom() + 1);
+    const Writer pixels = Writable();
     const QRgb pen = Stored(penColor_);
     const QRgb fill = Stored(fillColor_);
     for (int py = top; py < bottom; ++py) {
@@ -173,7 +185,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
             if (!inside(u, v, w, h)) {
                 continue;
             }
-            Put(IndexOf(px, py), inside(u, v, innerW, innerH) ? fill : pen);
+            pixels.Put(IndexOf(px, py), inside(u, v, innerW, innerH) ? fill : pen);
         }
     }
     if (left < right && top < bottom) {
@@ -201,7 +213,8 @@ void Canvas::CopyRect(int x, int y, const QImage& source, const QRect& area) {
             const uchar* from = source.constScanLine(row - y) + (target.left() - x);
             auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row)) + target.left();
             for (int k = 0; k < target.width(); ++k) {
-                to[k] = Stored(qRgb(from[k], from[k], from[k]));
+                // Opaque, so the same in premultiplied formats.
+                to[k] = 0xff000000u | (0x010101u * from[k]);
             }
         }
     } else {

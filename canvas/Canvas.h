@@ -33,6 +33,10 @@ public:
     QPoint PenPosition() const { return pen_; }
 
     QRgb Pixel(int x, int y) const { return image_.pixel(x, y); }
+    // Lines, ellipses and single pixels draw only inside the clip, which is the whole surface
+    // unless set; copies and pixels set by index ignore it.
+    void SetClip(const QRect& clip);
+    void ResetClip();
     // Pixels outside the surface are ignored.
     void SetPixel(int x, int y, QRgb color);
     void MoveTo(int x, int y) { pen_ = QPoint(x, y); }
@@ -61,13 +65,26 @@ public:
 
 private:
     QRgb Stored(QRgb color) const;
-    void Put(std::int32_t index, QRgb stored);
+    // Writes pixels at row-major indices, in whichever of the two depths the surface has.
+    struct Writer {
+        uchar* bits;
+        bool coverageOnly;
+        void Put(std::int32_t index, QRgb stored) const {
+            if (coverageOnly) {
+                bits[index] = static_cast<uchar>(stored);
+            } else {
+                reinterpret_cast<QRgb*>(bits)[index] = stored;
+            }
+        }
+    };
+    Writer Writable();
     void MarkDirty(int left, int top, int right, int bottom);
     // Copies the part `area` (in surface coordinates) of `source` placed at (x, y).
     void CopyRect(int x, int y, const QImage& source, const QRect& area);
 
     QImage image_;
     bool coverageOnly_;
+    QRect clip_;
     int stride_; // in pixels
     QRgb penColor_ = qRgb(0, 0, 0);
     int penWidth_ = 1;

@@ -38,13 +38,13 @@ std::optional<TurnedCorners> Scene::RenderScene(std::int32_t order, const Simula
     std::optional<TurnedCorners> corners;
     if (order == 1) {
         DrawBlackHole(s, view);
-        corners = DrawOrbitPlane(s, view);
+        corners = DrawOrbitPlane(s, view, onlyBodiesMoved);
         DrawCentreMark(s);
         DrawStar(s, view);
     } else if (order == 2) {
         DrawStar(s, view);
         DrawBlackHole(s, view);
-        corners = DrawOrbitPlane(s, view);
+        corners = DrawOrbitPlane(s, view, onlyBodiesMoved);
         DrawCentreMark(s);
     }
     return corners;
@@ -157,7 +157,8 @@ void Scene::DrawBlackHole(const SimulationState& s, const ViewTransform& view) {
     bitmap_.Ellipse(centre.x - r, centre.y - r, centre.x + r, centre.y + r);
 }
 
-TurnedCorners Scene::DrawOrbitPlane(const SimulationState& s, const ViewTransform& view) {
+TurnedCorners Scene::DrawOrbitPlane(const SimulationState& s, const ViewTransform& view,
+                                    bool onlyWhereRestored) {
     TurnedCorners turned;
     ScreenPoint screen[4];
     for (int k = 0; k < 4; ++k) {
@@ -167,10 +168,22 @@ TurnedCorners Scene::DrawOrbitPlane(const SimulationState& s, const ViewTransfor
     }
     bitmap_.SetPenWidth(1);
     bitmap_.SetPenColor(Silver);
-    bitmap_.MoveTo(screen[0].x, screen[0].y);
-    for (int k : {1, 2, 3, 0}) {
-        bitmap_.LineTo(screen[k].x, screen[k].y);
+    const auto drawFrame = [&] {
+        bitmap_.MoveTo(screen[0].x, screen[0].y);
+        for (int k : {1, 2, 3, 0}) {
+            bitmap_.LineTo(screen[k].x, screen[k].y);
+        }
+    };
+    if (!onlyWhereRestored) {
+        drawFrame();
+        return turned;
     }
+    // Elsewhere the frame is still there from the picture before.
+    for (const QRect& box : restored_) {
+        bitmap_.SetClip(box);
+        drawFrame();
+    }
+    bitmap_.ResetClip();
     return turned;
 }
 

@@ -61,7 +61,8 @@ private:
     void DrawOrbits(const SimulationState& s, bool onlyWhereRestored);
     void DrawStar(const SimulationState& s, const ViewTransform& view);
     void DrawBlackHole(const SimulationState& s, const ViewTransform& view);
-    TurnedCorners DrawOrbitPlane(const SimulationState& s, const ViewTransform& view);
+    TurnedCorners DrawOrbitPlane(const SimulationState& s, const ViewTransform& view,
+                                 bool onlyWhereRestored);
     void DrawCentreMark(const SimulationState& s);
 
     // What, besides the bodies, decides the picture.

@@ -361,3 +361,39 @@ TEST(CoverageSurface, KeepsWhereItWasDrawnAndShowsBlack) {
 
 } // namespace
 } // namespace doppelstern
+
+namespace doppelstern {
+namespace {
+
+// Inside the clip a drawing leaves exactly the pixels it leaves without one; outside nothing.
+TEST(Clip, KeepsExactlyThePixelsInsideIt) {
+    const QRect clip(7, 5, 9, 6);
+    const auto draw = [](Canvas& canvas) {
+        canvas.SetPenColor(Black);
+        canvas.SetFillColor(Red);
+        canvas.MoveTo(1, 2);
+        canvas.LineTo(30, 14);
+        canvas.LineTo(3, 17);
+        canvas.LineTo(12, -40);
+        canvas.Ellipse(10, 3, 22, 13);
+        canvas.SetPixel(8, 6, Blue);
+        canvas.SetPixel(20, 6, Blue);
+    };
+    Canvas whole = WhiteCanvas(32, 20);
+    draw(whole);
+    Canvas clipped = WhiteCanvas(32, 20);
+    clipped.SetClip(clip);
+    draw(clipped);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_EQ(clipped.Pixel(x, y), clip.contains(x, y) ? whole.Pixel(x, y) : White)
+                << x << "," << y;
+        }
+    }
+    clipped.ResetClip();
+    clipped.SetPixel(20, 6, Blue);
+    EXPECT_EQ(clipped.Pixel(20, 6), Blue);
+}
+
+} // namespace
+} // namespace doppelstern
