@@ -59,6 +59,20 @@ void BM_RenderSceneNewView(benchmark::State& run) {
 }
 BENCHMARK(BM_RenderSceneNewView);
 
+// A picture after an eccentricity change: the ellipses are computed and projected anew.
+void BM_RenderSceneNewShape(benchmark::State& run) {
+    Scene scene(Background());
+    SimulationState s = StartState();
+    int position = 30;
+    for (auto _ : run) {
+        position = position == 30 ? 31 : 30;
+        s.Eccentricity = EccentricityFromSlider(position);
+        scene.RenderScene(s.DrawOrder, s, Shown);
+        benchmark::DoNotOptimize(scene.SceneBitmap().Image().constBits());
+    }
+}
+BENCHMARK(BM_RenderSceneNewShape)->Unit(benchmark::kMillisecond);
+
 // A whole simulation tick: model, picture and one chart segment.
 void BM_Tick(benchmark::State& run) {
     Scene scene(Background());

@@ -18,7 +18,7 @@ VelocityChart::VelocityChart()
 
 std::int32_t VelocityChart::VelocityRow(const SimulationState& s) const {
     // Positive velocities go up; the scale factor is formed before it meets the velocity.
-    const Extended pixelsPerUnit = -2.0L * s.PlotScale;
+    const Extended pixelsPerUnit = Extended(-2.0L) * s.PlotScale;
     return CheckedAdd(Round(pixelsPerUnit * s.RadialVelocity), ChartOrigin.y());
 }
 

@@ -13,7 +13,7 @@ inline constexpr int ChartHeight = 409;
 // axis on columns 27-28.
 inline constexpr QPoint ChartOrigin{27, 202};
 // 35 pixels per unit of chart time; a sweep of 4 pi is 440 pixels.
-inline constexpr long double PixelsPerTimeUnit = 35;
+DOPPELSTERN_EXTENDED_CONSTANT Extended PixelsPerTimeUnit = 35;
 
 // The radial-velocity curve, one segment per tick, on a transparent surface that the window
 // lays over the picture of the axes. The surface keeps the curve until it is cleared, so a

@@ -4,13 +4,18 @@
 
 namespace doppelstern {
 
-inline constexpr Extended Pi = 3.14159265358979323846264338327950288L;
-inline constexpr Extended TwoPi = 6.283185307179586477L;
-inline constexpr Extended FourPi = 12.566370614359172954L;
+DOPPELSTERN_EXTENDED_CONSTANT Extended Pi =
+    DOPPELSTERN_EXTENDED(3.14159265358979323846264338327950288);
+DOPPELSTERN_EXTENDED_CONSTANT Extended TwoPi = DOPPELSTERN_EXTENDED(6.283185307179586477);
+DOPPELSTERN_EXTENDED_CONSTANT Extended FourPi = DOPPELSTERN_EXTENDED(12.566370614359172954);
 // How far the chart time moves on per tick.
-inline constexpr Extended PlotTimeStep = 0.015707963267948966192L;
+DOPPELSTERN_EXTENDED_CONSTANT Extended PlotTimeStep = DOPPELSTERN_EXTENDED(0.015707963267948966192);
 // How far one step of the animated view turn goes.
-inline constexpr Extended ViewAngleStep = 0.031415926535897932384L;
+DOPPELSTERN_EXTENDED_CONSTANT Extended ViewAngleStep =
+    DOPPELSTERN_EXTENDED(0.031415926535897932384);
+// The dotted orbit paths: angles 0, 0.002, ... as long as they do not pass 6.283.
+DOPPELSTERN_EXTENDED_CONSTANT Extended OrbitDotStep = DOPPELSTERN_EXTENDED(0.002);
+DOPPELSTERN_EXTENDED_CONSTANT Extended OrbitDotLimit = DOPPELSTERN_EXTENDED(6.283);
 
 inline constexpr double StartTimeStep = 0.004;
 inline constexpr std::int32_t StartStarRadius = 10;

@@ -42,7 +42,7 @@ std::int32_t InclinationDegrees(const SimulationState& s) {
 }
 
 Extended RadiusFactorAt(Extended e, Extended anomaly) {
-    return (1.0L / (e + 1.0L)) * (1.0L - e * e) / (e * std::cos(anomaly) + 1.0L);
+    return (1.0L / (e + 1.0L)) * (1.0L - e * e) / (e * Cos(anomaly) + 1.0L);
 }
 
 void UpdateMassScales(SimulationState& s, std::int32_t massRatioPosition) {
@@ -73,8 +73,8 @@ void UpdateBodyPositions(SimulationState& s) {
     };
     const auto p = Evaluate([&] {
         const Extended phi = Extended(s.TrueAnomaly) + s.PeriastronAngle;
-        const Extended c = std::cos(phi);
-        const Extended sn = std::sin(phi);
+        const Extended c = Cos(phi);
+        const Extended sn = Sin(phi);
         const Extended star = Extended(s.StarOrbitScale) * s.RadiusFactor;
         const Extended blackHole = Extended(s.BlackHoleOrbitScale) * s.RadiusFactor;
         return Positions{c * star, sn * star, c * blackHole, sn * blackHole};
@@ -89,8 +89,8 @@ void UpdateBodyPositions(SimulationState& s) {
 void AdvanceAnomaly(SimulationState& s) {
     s.TrueAnomaly = Evaluate([&] {
         const Extended e = s.Eccentricity;
-        const Extended c = std::cos(Extended(s.TrueAnomaly));
-        const Extended d = std::pow(std::sqrt(1.0L - e * e), 3.0L);
+        const Extended c = Cos(Extended(s.TrueAnomaly));
+        const Extended d = Pow(Sqrt(1.0L - e * e), 3.0L);
         return static_cast<double>((c * e + 1.0L) * (c * e + 1.0L) * TwoPi * s.TimeStep / d +
                                    s.TrueAnomaly);
     });
@@ -101,10 +101,10 @@ void ComputeRadialVelocity(SimulationState& s) {
         const Extended q = s.MassRatio;
         const Extended e = s.Eccentricity;
         const Extended omega = s.PeriastronAngle;
-        const Extended p = std::pow(q + s.StarMass, 2.0L / 3.0L);
-        const Extended shape = std::cos(Extended(s.TrueAnomaly) + omega) + std::cos(omega) * e;
-        return static_cast<double>(q / p * std::sin(Extended(s.Inclination)) /
-                                   std::sqrt(1.0L - e * e) * 30.0L * shape);
+        const Extended p = Pow(q + s.StarMass, Extended(2.0L) / 3.0L);
+        const Extended shape = Cos(Extended(s.TrueAnomaly) + omega) + Cos(omega) * e;
+        return static_cast<double>(q / p * Sin(Extended(s.Inclination)) / Sqrt(1.0L - e * e) *
+                                   30.0L * shape);
     });
 }
 

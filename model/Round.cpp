@@ -7,19 +7,15 @@
 
 namespace doppelstern {
 
-std::int32_t Round(long double value) {
-    // rintl honours the current rounding mode, which is round-to-nearest-even unless
-    // somebody changed it; the comparison below is false for NaN, so NaN fails the check too.
-    const long double rounded = std::rintl(value);
-    constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr long double highest = std::numeric_limits<std::int32_t>::max();
+std::int32_t Round(Extended value) {
+    // The comparison is false for NaN, so NaN fails the check too.
+    const Extended rounded = RoundHalfEven(value);
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
     if (!(rounded >= lowest && rounded <= highest)) {
         throw std::range_error("Fehler bei Bereichsprüfung");
     }
-    // The value is whole already; lrintl converts it without switching the x87 unit to
-    // truncation and back, which a cast does and which made Round the slowest part of a view
-    // change.
-    return static_cast<std::int32_t>(std::lrintl(rounded));
+    return WholeToInt32(rounded);
 }
 
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "Extended.h"
+
 #include <array>
 #include <cstdint>
-#include <limits>
 
 namespace doppelstern {
-
-// The formulas were tuned with the x87 80-bit format: the sweep restart on tick 801 and the end
-// angles of the view turn depend on its 64-bit mantissa.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 extended format (64-bit mantissa)");
-
-using Extended = long double;
 
 struct Point3i {
     std::int32_t x = 0;

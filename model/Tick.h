@@ -45,6 +45,6 @@ bool SweepIsComplete(const SimulationState& s);
 void BeginNextSweep(SimulationState& s);
 
 // The chart time far below zero that the activation sets.
-inline constexpr Extended RestingPlotTime = -1000;
+DOPPELSTERN_EXTENDED_CONSTANT Extended RestingPlotTime = -1000;
 
 } // namespace doppelstern

@@ -1,6 +1,7 @@
 #include "OrbitDots.h"
 
 #include "Canvas.h"
+#include "Constants.h"
 #include "Orbit.h"
 
 #include <algorithm>
@@ -21,10 +22,11 @@ void ComputeOrbitPoints(const SimulationState& s, std::vector<OrbitPoint>& point
     points.reserve(2 * 3142);
     // The angle is a double stepped by 0.002 and compared with 6.283, so the last angle is
     // 3141 steps on and the ellipse closes without a doubled dot.
-    for (double a = 0; Extended(a) <= 6.283L; a = static_cast<double>(Extended(a) + 0.002L)) {
+    for (double a = 0; Extended(a) <= OrbitDotLimit;
+         a = static_cast<double>(Extended(a) + OrbitDotStep)) {
         const Extended r = RadiusFactorAt(e, a);
-        const Extended c = std::cos(Extended(a) + omega);
-        const Extended sn = std::sin(Extended(a) + omega);
+        const Extended c = Cos(Extended(a) + omega);
+        const Extended sn = Sin(Extended(a) + omega);
         const Extended star = Extended(s.StarOrbitScale) * r;
         const Extended blackHole = Extended(s.BlackHoleOrbitScale) * r;
         points.push_back({c * star, sn * star});

@@ -8,7 +8,7 @@ namespace doppelstern {
 
 namespace {
 
-constexpr Extended ViewerDistance = 2000;
+DOPPELSTERN_EXTENDED_CONSTANT Extended ViewerDistance = 2000;
 
 ScreenPoint Perspective(Extended x2, Extended depth, Extended height) {
     // Depth is positive behind the centre of mass, so farther points come out smaller.
@@ -19,8 +19,8 @@ ScreenPoint Perspective(Extended x2, Extended depth, Extended height) {
 } // namespace
 
 ViewTransform::ViewTransform(double i, double b)
-    : inclination(i), viewAngle(b), cosI(std::cos(Extended(i))), sinI(std::sin(Extended(i))),
-      cosB(std::cos(Extended(b))), sinB(std::sin(Extended(b))) {}
+    : inclination(i), viewAngle(b), cosI(Cos(Extended(i))), sinI(Sin(Extended(i))),
+      cosB(Cos(Extended(b))), sinB(Sin(Extended(b))) {}
 
 ScreenPoint ViewPoint(const ViewTransform& v, Extended x, Extended y, Extended z) {
     const Extended y1 = v.cosI * y - v.sinI * z;

@@ -144,7 +144,7 @@ void ControlsTest::massRatioMovesTheChartTimeOn() {
     TForm1& f = world.form;
     f.ScrollBar2->setValue(30);
     world.Ticks(10);
-    const long double time = f.State.PlotTime;
+    const Extended time = f.State.PlotTime;
     const int penX = f.Chart.Surface().PenPosition().x();
     for (int position = 31; position <= 330; ++position) {
         f.ScrollBar2->setValue(position);
@@ -165,9 +165,9 @@ void ControlsTest::massRatioKeepsTheRadiusFactor() {
     f.State.RadiusFactor = 0.5; // a factor the anomaly would not give: it must be used as is
     f.ScrollBar2->setValue(100);
     QCOMPARE(f.State.MassRatio, 10.0);
-    const long double phi = Extended(f.State.TrueAnomaly) + f.State.PeriastronAngle;
+    const Extended phi = Extended(f.State.TrueAnomaly) + f.State.PeriastronAngle;
     QVERIFY(std::abs(static_cast<double>(f.State.StarX -
-                                         std::cos(phi) * f.State.StarOrbitScale * 0.5L)) < 1e-9);
+                                         Cos(phi) * f.State.StarOrbitScale * 0.5L)) < 1e-9);
     QCOMPARE(f.State.StarRadius, 10);
 }
 
@@ -281,7 +281,7 @@ void ControlsTest::trackBarClearsAndRescales() {
     Started world(30);
     TForm1& f = world.form;
     const QPoint pen = f.Chart.Surface().PenPosition();
-    const long double time = f.State.PlotTime;
+    const Extended time = f.State.PlotTime;
     const double scales[] = {3, 1.5, 1, 0.75, 0.6};
     for (int position : {1, 5, 2, 4}) {
         f.TrackBar1->setValue(position);

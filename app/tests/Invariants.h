@@ -77,7 +77,8 @@ inline QString BrokenInvariant(const TForm1& f, bool started, const Allowance& a
             .arg(f.Edit3->text())
             .arg(f.ScrollBar3->value());
     }
-    const int degrees = static_cast<int>(std::lround(f.ScrollBar4->value() * 1.8 / Pi + 180));
+    const long double pi = static_cast<long double>(Pi);
+    const int degrees = static_cast<int>(std::lround(f.ScrollBar4->value() * 1.8 / pi + 180));
     if (f.Edit4->text() != QString::number(degrees) + QStringLiteral("°")) {
         return QStringLiteral("Edit4 shows %1 for %2")
             .arg(f.Edit4->text())
@@ -85,17 +86,19 @@ inline QString BrokenInvariant(const TForm1& f, bool started, const Allowance& a
     }
 
     if (started) {
-        const long double latest = FourPi + allowance.massRatioChanges * PlotTimeStep;
+        const Extended latest = FourPi + allowance.massRatioChanges * PlotTimeStep;
         if (s.PlotTime < 0 || s.PlotTime > latest) {
             return QStringLiteral("chart time %1 outside its sweep").arg(double(s.PlotTime));
         }
-        const double farthest = 2 * Pi + (1 + allowance.orbitOptionSwitches) * LargestAnomalyStep;
+        const double farthest =
+            2 * static_cast<double>(Pi) + (1 + allowance.orbitOptionSwitches) * LargestAnomalyStep;
         if (s.TrueAnomaly < 0 || s.TrueAnomaly > farthest) {
             return QStringLiteral("anomaly %1 out of range").arg(s.TrueAnomaly);
         }
     }
-    const double low = s.SceneRotated ? 0 : -2 * ViewAngleStep;
-    const double high = s.SceneRotated ? Pi / 2 + ViewAngleStep : Pi / 2;
+    const double low = s.SceneRotated ? 0 : static_cast<double>(-2 * ViewAngleStep);
+    const double high =
+        static_cast<double>(s.SceneRotated ? Pi / 2 + ViewAngleStep : Extended(Pi / 2));
     if (s.ViewAngle < low - 1e-12 || s.ViewAngle > high + 1e-12) {
         return QStringLiteral("view angle %1 outside its turn").arg(s.ViewAngle);
     }

@@ -22,8 +22,8 @@ void Tick(SimulationState& s) {
     FinishTick(s);
 }
 
-long double Distance(long double x, long double y) {
-    return std::hypot(x, y);
+long double Distance(Extended x, Extended y) {
+    return std::hypot(static_cast<long double>(x), static_cast<long double>(y));
 }
 
 TEST(MassScales, StartGeometryPutsTheBodiesOnOppositeSides) {
@@ -90,9 +90,10 @@ TEST(BodyPositions, UseTheGivenRadiusFactorWithoutRecomputingIt) {
     s.TrueAnomaly = 1.0;
     UpdateBodyPositions(s);
     const long double phi = 1.0L + s.PeriastronAngle;
-    EXPECT_NEAR(s.StarX, std::cos(phi) * (1200.0L / 7) * 0.5L, 1e-12L);
-    EXPECT_NEAR(s.StarY, std::sin(phi) * (1200.0L / 7) * 0.5L, 1e-12L);
-    EXPECT_NEAR(s.BlackHoleX, -std::cos(phi) * (200.0L / 7) * 0.5L, 1e-12L);
+    EXPECT_NEAR(static_cast<long double>(s.StarX), std::cos(phi) * (1200.0L / 7) * 0.5L, 1e-12L);
+    EXPECT_NEAR(static_cast<long double>(s.StarY), std::sin(phi) * (1200.0L / 7) * 0.5L, 1e-12L);
+    EXPECT_NEAR(static_cast<long double>(s.BlackHoleX), -std::cos(phi) * (200.0L / 7) * 0.5L,
+                1e-12L);
     EXPECT_EQ(s.BodyZ, 0);
 }
 
@@ -135,9 +136,10 @@ TEST(AdvanceAnomaly, UsesTheCosineBeforeTheStep) {
     s.Eccentricity = 0.5;
     s.TrueAnomaly = 2.0;
     AdvanceAnomaly(s);
-    const long double c = std::cos(2.0L);
-    const long double expected =
-        (c * 0.5L + 1) * (c * 0.5L + 1) * TwoPi * 0.004L / std::pow(std::sqrt(0.75L), 3.0L) + 2.0L;
+    const Extended c = Cos(2.0L);
+    const Extended expected = (c * 0.5L + 1) * (c * 0.5L + 1) * TwoPi *
+                                  DOPPELSTERN_EXTENDED(0.004) / Pow(Sqrt(0.75L), 3.0L) +
+                              2.0L;
     EXPECT_EQ(s.TrueAnomaly, static_cast<double>(expected));
 }
 

@@ -10,10 +10,10 @@ namespace doppelstern {
 namespace {
 
 // The types decide the results of the sums below, so the compiler checks them.
-static_assert(std::is_same_v<decltype(SimulationState::StarX), long double>);
-static_assert(std::is_same_v<decltype(SimulationState::BlackHoleY), long double>);
-static_assert(std::is_same_v<decltype(SimulationState::BodyZ), long double>);
-static_assert(std::is_same_v<decltype(SimulationState::PlotTime), long double>);
+static_assert(std::is_same_v<decltype(SimulationState::StarX), Extended>);
+static_assert(std::is_same_v<decltype(SimulationState::BlackHoleY), Extended>);
+static_assert(std::is_same_v<decltype(SimulationState::BodyZ), Extended>);
+static_assert(std::is_same_v<decltype(SimulationState::PlotTime), Extended>);
 static_assert(std::is_same_v<decltype(SimulationState::TrueAnomaly), double>);
 static_assert(std::is_same_v<decltype(SimulationState::ViewAngle), double>);
 static_assert(std::is_same_v<decltype(SimulationState::DrawOrder), std::int32_t>);
@@ -76,7 +76,7 @@ TEST(ExtendedSums, ForwardTurnEndsAfter50StepsJustAboveAQuarterTurn) {
         ASSERT_LT(steps, 100);
     }
     EXPECT_EQ(steps, 50);
-    EXPECT_NEAR(s.ViewAngle, Pi / 2, 1e-14);
+    EXPECT_NEAR(s.ViewAngle, static_cast<double>(Pi / 2), 1e-14);
 }
 
 TEST(ExtendedSums, BackwardTurnEndsAfter51StepsNearMinusOneStep) {
@@ -89,7 +89,7 @@ TEST(ExtendedSums, BackwardTurnEndsAfter51StepsNearMinusOneStep) {
         ASSERT_LT(steps, 100);
     }
     EXPECT_EQ(steps, 51);
-    EXPECT_NEAR(s.ViewAngle, -Pi / 100, 1e-14);
+    EXPECT_NEAR(s.ViewAngle, static_cast<double>(-Pi / 100), 1e-14);
 }
 
 TEST(ViewAngle, RestsAtAQuarterTurnOnlyWhileRotated) {

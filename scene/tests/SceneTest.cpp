@@ -44,6 +44,10 @@ std::set<std::pair<int, int>> ProjectedDots(const SimulationState& s) {
     return dots;
 }
 
+long double Radius(const OrbitPoint& p) {
+    return std::hypot(static_cast<long double>(p.x), static_cast<long double>(p.y));
+}
+
 std::set<std::pair<int, int>> AsSet(const std::vector<QPoint>& points) {
     std::set<std::pair<int, int>> set;
     for (const QPoint& p : points) {
@@ -113,13 +117,15 @@ TEST(Scene, OrbitPathsHave3142AnglesOnEachEllipse) {
     ASSERT_EQ(points.size(), 2u * 3142);
     // Circles of radius StarOrbitScale and |BlackHoleOrbitScale| before projection.
     for (std::size_t n = 0; n < points.size(); n += 2) {
-        ASSERT_NEAR(std::hypot(points[n].x, points[n].y), 1200.0L / 7, 1e-9L);
-        ASSERT_NEAR(std::hypot(points[n + 1].x, points[n + 1].y), 200.0L / 7, 1e-9L);
+        ASSERT_NEAR(Radius(points[n]), 1200.0L / 7, 1e-9L);
+        ASSERT_NEAR(Radius(points[n + 1]), 200.0L / 7, 1e-9L);
     }
     // The last angle is 3141 steps of 0.002 on, so the path stops just short of closing.
     const OrbitPoint& lastStarPoint = points[points.size() - 2];
-    const long double lastAngle = std::atan2(lastStarPoint.y, lastStarPoint.x) - s.PeriastronAngle;
-    EXPECT_NEAR(lastAngle + (lastAngle < 0 ? 2 * Pi : 0), 6.282L, 1e-9L);
+    const long double lastAngle = std::atan2(static_cast<long double>(lastStarPoint.y),
+                                             static_cast<long double>(lastStarPoint.x)) -
+                                  s.PeriastronAngle;
+    EXPECT_NEAR(lastAngle + (lastAngle < 0 ? 2 * static_cast<long double>(Pi) : 0), 6.282L, 1e-9L);
 }
 
 struct OrderCase {

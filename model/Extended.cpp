@@ -1,0 +1,248 @@
+// The software extended number: Boost rounds the arithmetic, MPFR the transcendental functions,
+// and this file raises the floating-point exceptions that the x87 unit would raise, so that the
+// model's error checks see the same failures on every processor.
+
+#include "Extended.h"
+
+#include <mpfr.h>
+
+#include <cfenv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <type_traits>
+#include <utility>
+
+namespace doppelstern {
+
+namespace {
+
+using Number = Extended::Number;
+
+bool IsNan(const Number& x) {
+    return boost::multiprecision::isnan(x);
+}
+
+bool IsInf(const Number& x) {
+    return boost::multiprecision::isinf(x);
+}
+
+bool IsFinite(const Number& x) {
+    return !IsNan(x) && !IsInf(x);
+}
+
+// What an IEEE operation raises for a result that came from the given operands.
+Extended Checked(const Number& result, const Number& a, const Number& b) {
+    if (IsNan(result) && !IsNan(a) && !IsNan(b)) {
+        std::feraiseexcept(FE_INVALID);
+    } else if (IsInf(result) && IsFinite(a) && IsFinite(b)) {
+        std::feraiseexcept(FE_OVERFLOW);
+    }
+    return Extended(result);
+}
+
+// MPFR at the format's precision, with its numbers set up once per thread. The significand
+// travels as one 64-bit integer with a power of two, exact whatever long double is.
+class Mpfr {
+public:
+    Mpfr() {
+        for (mpfr_t* n : {&x_, &y_, &sine_}) {
+            mpfr_init2(*n, 64);
+        }
+    }
+    ~Mpfr() {
+        for (mpfr_t* n : {&x_, &y_, &sine_}) {
+            mpfr_clear(*n);
+        }
+    }
+    Mpfr(const Mpfr&) = delete;
+    Mpfr& operator=(const Mpfr&) = delete;
+
+    // The cosine, and with it the sine of the same argument, which the formulas nearly always
+    // ask for next: MPFR computes both for little more than one.
+    Extended Cosine(const Number& x) {
+        Set(x_, x);
+        mpfr_sin_cos(sine_, x_, x_, MPFR_RNDN);
+        sineOf_ = x;
+        haveSine_ = true;
+        return Get(x_);
+    }
+    Extended Sine(const Number& x) {
+        if (!(haveSine_ && sineOf_ == x)) {
+            Set(x_, x);
+            mpfr_sin(sine_, x_, MPFR_RNDN);
+            sineOf_ = x;
+            haveSine_ = true;
+        }
+        return Get(sine_);
+    }
+    Extended Power(const Number& base, const Number& exponent) {
+        Set(x_, base);
+        Set(y_, exponent);
+        mpfr_pow(x_, x_, y_, MPFR_RNDN);
+        return Get(x_);
+    }
+
+private:
+    using Limb = std::remove_cv_t<
+        std::remove_reference_t<decltype(std::declval<Number>().backend().bits().limbs()[0])>>;
+
+    static void Set(mpfr_t target, const Number& x) {
+        if (IsNan(x)) {
+            mpfr_set_nan(target);
+        } else if (IsInf(x)) {
+            mpfr_set_inf(target, x < 0 ? -1 : 1);
+        } else if (x == 0) {
+            mpfr_set_zero(target, 1);
+        } else {
+            // x = significand * 2^(exponent - 63), the significand's top bit set.
+            const auto& backend = x.backend();
+            const std::uintmax_t significand = Significand(x);
+            mpfr_set_uj_2exp(target, significand, backend.exponent() - 63, MPFR_RNDN);
+            if (backend.sign()) {
+                mpfr_neg(target, target, MPFR_RNDN);
+            }
+        }
+    }
+
+    static std::uintmax_t Significand(const Number& x) {
+        const auto& bits = x.backend().bits();
+        if constexpr (sizeof(Limb) >= 8) {
+            return bits.limbs()[0];
+        } else {
+            return (std::uintmax_t(bits.limbs()[1]) << 32) | bits.limbs()[0];
+        }
+    }
+
+    Extended Get(const mpfr_t source) {
+        if (mpfr_nan_p(source)) {
+            return Extended(std::numeric_limits<Number>::quiet_NaN());
+        }
+        if (mpfr_inf_p(source)) {
+            const Number inf = std::numeric_limits<Number>::infinity();
+            return Extended(mpfr_signbit(source) ? Number(-inf) : inf);
+        }
+        if (mpfr_zero_p(source)) {
+            return Extended(0);
+        }
+        // source = m * 2^e with m in [0.5, 1); scaled by 2^(64 - e) it is the significand.
+        const mpfr_exp_t e = mpfr_get_exp(source);
+        mpfr_mul_2si(y_, source, 64 - e, MPFR_RNDN);
+        mpfr_abs(y_, y_, MPFR_RNDN);
+        const std::uintmax_t significand = mpfr_get_uj(y_, MPFR_RNDN);
+        Number value;
+        auto& backend = value.backend();
+        if constexpr (sizeof(Limb) >= 8) {
+            backend.bits() = static_cast<Limb>(significand);
+        } else {
+            backend.bits() = significand;
+        }
+        backend.exponent() = static_cast<Number::backend_type::exponent_type>(e - 1);
+        backend.sign() = mpfr_signbit(source) != 0;
+        return Extended(value);
+    }
+
+    mpfr_t x_;
+    mpfr_t y_;
+    mpfr_t sine_;
+    Number sineOf_;
+    bool haveSine_ = false;
+};
+
+Mpfr& ThisThreadsMpfr() {
+    // The initial-exec model spares every call a lookup of the thread's storage.
+    static thread_local Mpfr mpfr __attribute__((tls_model("initial-exec")));
+    return mpfr;
+}
+
+} // namespace
+
+Extended::operator double() const {
+    const double result = value_.convert_to<double>();
+    if (std::isinf(result) && IsFinite(value_)) {
+        std::feraiseexcept(FE_OVERFLOW);
+    }
+    return result;
+}
+
+Extended operator+(const Extended& a, const Extended& b) {
+    return Checked(a.value_ + b.value_, a.value_, b.value_);
+}
+
+Extended operator-(const Extended& a, const Extended& b) {
+    return Checked(a.value_ - b.value_, a.value_, b.value_);
+}
+
+Extended operator*(const Extended& a, const Extended& b) {
+    return Checked(a.value_ * b.value_, a.value_, b.value_);
+}
+
+Extended operator/(const Extended& a, const Extended& b) {
+    if (b.value_ == 0 && IsFinite(a.value_) && a.value_ != 0) {
+        std::feraiseexcept(FE_DIVBYZERO);
+        return Extended(a.value_ / b.value_);
+    }
+    return Checked(a.value_ / b.value_, a.value_, b.value_);
+}
+
+std::ostream& operator<<(std::ostream& out, const Extended& value) {
+    return out << value.Value().str(21);
+}
+
+Extended Cos(const Extended& x) {
+    if (IsInf(x.Value())) {
+        std::feraiseexcept(FE_INVALID);
+    }
+    return ThisThreadsMpfr().Cosine(x.Value());
+}
+
+Extended Sin(const Extended& x) {
+    if (IsInf(x.Value())) {
+        std::feraiseexcept(FE_INVALID);
+    }
+    return ThisThreadsMpfr().Sine(x.Value());
+}
+
+Extended Sqrt(const Extended& x) {
+    // Boost's square root of the format is correctly rounded, as the x87 one is.
+    if (x.Value() < 0) {
+        std::feraiseexcept(FE_INVALID);
+    }
+    return Extended(Extended::Number(sqrt(x.Value())));
+}
+
+Extended Pow(const Extended& base, const Extended& exponent) {
+    const Number& b = base.Value();
+    const Number& e = exponent.Value();
+    if (b == 0 && e < 0) {
+        std::feraiseexcept(FE_DIVBYZERO);
+    } else if (b < 0 && IsFinite(e) && trunc(e) != e) {
+        std::feraiseexcept(FE_INVALID);
+    }
+    const Extended result = ThisThreadsMpfr().Power(b, e);
+    if (IsInf(result.Value()) && IsFinite(b) && IsFinite(e) && b != 0) {
+        std::feraiseexcept(FE_OVERFLOW);
+    }
+    return result;
+}
+
+Extended RoundHalfEven(const Extended& x) {
+    const Number& v = x.Value();
+    if (!IsFinite(v)) {
+        return x;
+    }
+    // Below 2^63 the fraction is exact, so the tie test is too; above, every value is whole.
+    const Number down = floor(v);
+    const Number excess = v - down;
+    if (excess > 0.5 || (excess == 0.5 && fmod(down, Number(2)) != 0)) {
+        return Extended(Number(down + 1));
+    }
+    return Extended(down);
+}
+
+std::int32_t WholeToInt32(const Extended& whole) {
+    return whole.Value().convert_to<std::int32_t>();
+}
+
+} // namespace doppelstern
