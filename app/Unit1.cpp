@@ -108,6 +108,7 @@ void TForm1::RenderScene(std::int32_t order) {
     }
     // Between two ticks only the bodies move, so only where they were and are is repainted.
     frames_->Update(PaintBox1, SceneBitmap->TakeChangedRegion() & PaintBox1->rect());
+    emit SceneDrawn();
 }
 
 void TForm1::RepaintChart() {

@@ -31,6 +31,7 @@ class ShapeBox;
 // control stands where, with what caption) is in Unit1Design.cpp; the handlers are in
 // Unit1.cpp. The window owns the simulation state; its timers drive the simulation.
 class TForm1 : public QWidget {
+    Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -60,6 +61,9 @@ public:
     void ScrollBar3Change();
     void ScrollBar4Change();
     void TrackBar1Change();
+
+    // Where the sliders stand now.
+    SliderPositions Sliders() const;
 
     SimulationState State{};
     std::unique_ptr<Scene> SceneBitmap;
@@ -127,6 +131,10 @@ public:
     PictureBox* Image3 = nullptr;
     QPushButton* Button9 = nullptr;
 
+signals:
+    // The scene was drawn anew: by a tick, a slider, an option or the first picture.
+    void SceneDrawn();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -139,7 +147,6 @@ private:
     void ConnectEvents();
 
     // What the handlers share.
-    SliderPositions Sliders() const;
     void ContinueRun();
     void ShowPage(PictureBox* shown, PictureBox* hidden);
     void ChangeEllipse(void (TForm1::*showValue)());

@@ -79,4 +79,20 @@ void ChartView::paintEvent(QPaintEvent* event) {
     painter.drawImage(area.topLeft(), curve_.Image(), area);
 }
 
+PictureOverlay::PictureOverlay(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void PictureOverlay::SetPicture(const QPicture& picture) {
+    picture_ = picture;
+    setVisible(!picture_.isNull());
+    update();
+}
+
+void PictureOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPicture(0, 0, picture_);
+}
+
 } // namespace doppelstern

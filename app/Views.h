@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPicture>
 #include <QWidget>
 
 namespace doppelstern {
@@ -68,6 +69,21 @@ protected:
 private:
     QImage axes_;
     const Canvas& curve_;
+};
+
+// Marks that come and go, above a view's pixels: a finished picture, shown only while it holds
+// something. The pointer passes through to what lies beneath.
+class PictureOverlay : public QWidget {
+public:
+    explicit PictureOverlay(QWidget* parent);
+    void SetPicture(const QPicture& picture);
+    bool IsEmpty() const { return picture_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPicture picture_;
 };
 
 } // namespace doppelstern

@@ -1,12 +1,58 @@
+#include "CommandLine.h"
 #include "ErrorGuard.h"
+#include "Instruments.h"
 #include "Style.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QScrollBar>
+
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
+
+namespace {
+
+void Describe() {
+    QCoreApplication::setApplicationName(QStringLiteral("Doppelstern"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DOPPELSTERN_VERSION));
+}
+
+// The values of the command line, set through the sliders as if the student had moved them.
+void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::TForm1& form,
+                 doppelstern::Instruments& instruments) {
+    if (choice.system) {
+        const auto systems = doppelstern::RealSystems();
+        for (std::size_t k = 0; k < systems.size(); ++k) {
+            if (systems[k].name == choice.system->name) {
+                instruments.ChooseSystem(int(k) + 1);
+            }
+        }
+    }
+    const doppelstern::SliderPositions sliders = choice.Sliders();
+    form.ScrollBar1->setValue(sliders.inclination);
+    form.ScrollBar2->setValue(sliders.massRatio);
+    form.ScrollBar3->setValue(sliders.eccentricity);
+    form.ScrollBar4->setValue(sliders.periastron);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    {
+        // A summary, the help and the version need no display.
+        QStringList arguments;
+        for (int k = 0; k < argc; ++k) {
+            arguments << QString::fromLocal8Bit(argv[k]);
+        }
+        if (doppelstern::WantsNoWindow(arguments)) {
+            QCoreApplication application(argc, argv);
+            Describe();
+            return doppelstern::RunWithoutWindow(QCoreApplication::arguments());
+        }
+    }
     // The window is a fixed pixel design: every control keeps its pixel place and size.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // A tick repaints two small discs and one chart segment. Sending those few pixels over the
@@ -17,8 +63,17 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     // No display name: Qt would append it to the caption that window managers show.
-    QApplication::setApplicationName(QStringLiteral("Doppelstern"));
-    QApplication::setApplicationVersion(QStringLiteral(DOPPELSTERN_VERSION));
+    Describe();
+    QCommandLineParser parser;
+    doppelstern::AddOptions(parser);
+    const doppelstern::ReadResult read =
+        parser.parse(QApplication::arguments())
+            ? doppelstern::ReadOptions(parser)
+            : doppelstern::ReadResult{std::nullopt, parser.errorText()};
+    if (!read.choice) {
+        fprintf(stderr, "doppelstern: %s\n", qPrintable(read.error));
+        return 2;
+    }
     QApplication::setDesktopFileName(QStringLiteral("doppelstern"));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/icon.png"), "PNG")));
     // The window's default font for everything, message boxes and tool tips included, so that
@@ -29,6 +84,8 @@ int main(int argc, char** argv) {
 
     doppelstern::TForm1 Form1;
     doppelstern::ErrorGuard::SetParent(&Form1);
+    doppelstern::Instruments instruments(Form1);
+    ApplyChoice(*read.choice, Form1, instruments);
     Form1.showMaximized();
     return QApplication::exec();
 }

@@ -33,6 +33,10 @@ double PeriastronAngleFromSlider(std::int32_t position) {
     return static_cast<double>(Extended(position) / 100.0L + Pi);
 }
 
+double MassRatioFromSlider(std::int32_t tenths) {
+    return static_cast<double>(Extended(tenths) / 10.0L);
+}
+
 double PlotScaleFromTrackBar(std::int32_t position) {
     return Evaluate([&] { return static_cast<double>(3.0L / Extended(position)); });
 }
@@ -51,7 +55,7 @@ void UpdateMassScales(SimulationState& s, std::int32_t massRatioPosition) {
     };
     const auto scales = Evaluate([&] {
         const double starMass = 1;
-        const double massRatio = static_cast<double>(Extended(massRatioPosition) / 10.0L);
+        const double massRatio = MassRatioFromSlider(massRatioPosition);
         const Extended total = Extended(starMass) + massRatio;
         return Scales{massRatio, static_cast<double>(-200.0L * starMass / total),
                       static_cast<double>(200.0L * massRatio / total)};

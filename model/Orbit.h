@@ -18,6 +18,7 @@ namespace doppelstern {
 double InclinationFromSlider(std::int32_t degrees);
 double EccentricityFromSlider(std::int32_t position);
 double PeriastronAngleFromSlider(std::int32_t position);
+double MassRatioFromSlider(std::int32_t tenths);
 double PlotScaleFromTrackBar(std::int32_t position);
 // The inclination in whole degrees, as its slider stands.
 std::int32_t InclinationDegrees(const SimulationState& s);

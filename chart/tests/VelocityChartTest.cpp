@@ -179,5 +179,70 @@ TEST(VelocityChart, FirstTickAfterStartUpDrawsOnlyAShortPieceLeftOfTheAxis) {
     EXPECT_TRUE(IsCurve(chart.Surface(), 0, 202));
 }
 
+// Each drawn segment leaves one sample with the moment's values.
+TEST(ChartSamples, OnePerSegmentWithTheTicksValues) {
+    ChartWorld world(45, 3, 100, 30);
+    for (int tick = 1; tick <= 300; ++tick) {
+        world.Tick();
+        const auto& samples = world.chart.Samples();
+        ASSERT_EQ(samples.size(), static_cast<std::size_t>(tick));
+        const ChartSample& last = samples.back();
+        EXPECT_EQ(last.velocity, world.s.RadialVelocity);
+        EXPECT_EQ(last.starX, world.s.StarX);
+        EXPECT_EQ(last.starY, world.s.StarY);
+        EXPECT_NEAR(last.periods, tick * 0.004, 1e-12);
+        EXPECT_EQ(last.plotTime, world.s.PlotTime);
+    }
+}
+
+// The anomaly is the one the star had when the sample was taken, before a full turn wraps it.
+TEST(ChartSamples, AnomalyBeforeTheWrap) {
+    ChartWorld world;
+    double previous = -1;
+    for (int tick = 0; tick < 260; ++tick) {
+        world.Tick();
+        const double anomaly = world.chart.Samples().back().trueAnomaly;
+        if (tick > 0 && anomaly < previous) {
+            EXPECT_GT(previous, 6.2);
+            EXPECT_LT(anomaly, 0.03);
+        }
+        previous = anomaly;
+    }
+}
+
+TEST(ChartSamples, TheRestingTickOfTheFirstPictureIsNoSample) {
+    SimulationState s = ActivatedState({});
+    VelocityChart chart;
+    chart.PlaceAtOrigin();
+    AdvanceTick(s);
+    chart.PlotVelocityPoint(s);
+    EXPECT_TRUE(chart.Samples().empty());
+}
+
+// Erasing the picture of the curve (a new scale) keeps the samples; Start and a new sweep
+// begin new ones, and the time since Start runs on across sweeps.
+TEST(ChartSamples, KeptByAScaleChangeRenewedBySweepAndStart) {
+    ChartWorld world;
+    for (int tick = 0; tick < 100; ++tick) {
+        world.Tick();
+    }
+    world.chart.ClearVelocityPlot();
+    EXPECT_EQ(world.chart.Samples().size(), 100u);
+    for (int tick = 100; tick < 800; ++tick) {
+        world.Tick();
+    }
+    ASSERT_EQ(world.chart.Samples().size(), 800u);
+    world.Tick(); // the 801st tick passes the end of the sweep
+    EXPECT_TRUE(world.chart.Samples().empty());
+    world.Tick();
+    ASSERT_EQ(world.chart.Samples().size(), 1u);
+    EXPECT_NEAR(world.chart.Samples().back().periods, 801 * 0.004 + 0.004, 1e-9);
+    world.chart.PlaceAtOrigin();
+    EXPECT_TRUE(world.chart.Samples().empty());
+    StartRun(world.s);
+    world.Tick();
+    EXPECT_NEAR(world.chart.Samples().back().periods, 0.004, 1e-12);
+}
+
 } // namespace
 } // namespace doppelstern

@@ -1,0 +1,67 @@
+#include "Systems.h"
+
+#include "Constants.h"
+#include "Orbit.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace doppelstern {
+
+namespace {
+
+constexpr std::array Systems = std::to_array<RealSystem>({
+#include "Systems.inc"
+});
+
+// The Sun's gravitational parameter G M (IAU 2015 nominal value), m^3 / s^2.
+constexpr double SolarGravitationalParameter = 1.3271244e20;
+constexpr double SecondsPerDay = 86400;
+
+std::int32_t Nearest(double value, std::int32_t low, std::int32_t high) {
+    return std::clamp(static_cast<std::int32_t>(std::lround(value)), low, high);
+}
+
+} // namespace
+
+std::span<const RealSystem> RealSystems() {
+    return Systems;
+}
+
+std::optional<RealSystem> FindRealSystem(std::string_view name) {
+    const auto found = std::find_if(Systems.begin(), Systems.end(),
+                                    [name](const RealSystem& s) { return s.name == name; });
+    return found == Systems.end() ? std::nullopt : std::optional(*found);
+}
+
+std::int32_t PeriastronSliderFor(double degrees, std::int32_t inclinationDegrees) {
+    const double pi = static_cast<double>(Pi);
+    // With a negative sin i the curve shows the stored angle turned by half a turn.
+    double stored = degrees * pi / 180;
+    if (std::sin(InclinationFromSlider(inclinationDegrees)) < 0) {
+        stored += pi;
+    }
+    // The slider stands for the stored angle minus pi, in hundredths of a radian from -pi to pi.
+    double offset = std::remainder(stored - pi, 2 * pi);
+    return Nearest(offset * 100, -314, 314);
+}
+
+SliderPositions NearestSliders(const RealSystem& system, std::int32_t chartScale) {
+    SliderPositions sliders;
+    sliders.inclination = Nearest(system.inclinationDegrees, 0, 360);
+    sliders.massRatio = Nearest(system.blackHoleMass / system.starMass * 10, 30, 330);
+    sliders.eccentricity = Nearest(system.eccentricity * 100, 0, 90);
+    sliders.periastron = PeriastronSliderFor(system.periastronDegrees, sliders.inclination);
+    sliders.chartScale = chartScale;
+    return sliders;
+}
+
+double PhysicalScale::KmsPerChartUnit() const {
+    const double pi = static_cast<double>(Pi);
+    const double metresPerSecond =
+        std::cbrt(2 * pi * SolarGravitationalParameter * starMass / (periodDays * SecondsPerDay));
+    return metresPerSecond / 30 / 1000;
+}
+
+} // namespace doppelstern

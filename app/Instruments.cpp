@@ -1,0 +1,270 @@
+#include "Instruments.h"
+
+#include "ErrorGuard.h"
+#include "EvaluationPanel.h"
+#include "Style.h"
+#include "Unit1.h"
+#include "Views.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSlider>
+
+#include <cmath>
+
+namespace doppelstern {
+
+namespace {
+
+// Colours that the scene and the chart do not use, so the marks cannot be mistaken for them.
+const QColor MarkerAColour(0, 200, 255);
+const QColor MarkerBColour(255, 60, 190);
+
+// The column right of the designed controls, level with the chart's top.
+const QRect PanelPlace(1012, 8, 340, 420);
+
+} // namespace
+
+Instruments::Instruments(TForm1& form)
+    : QObject(&form), form_(form), panel_(new EvaluationPanel(&form)),
+      chartMarks_(new PictureOverlay(&form)), sceneRings_(new PictureOverlay(&form)) {
+    panel_->setGeometry(PanelPlace);
+    panel_->show();
+    chartMarks_->setObjectName(QStringLiteral("ChartMarks"));
+    chartMarks_->setGeometry(form.PaintBox2->geometry());
+    sceneRings_->setObjectName(QStringLiteral("SceneRings"));
+    sceneRings_->setGeometry(form.PaintBox1->geometry());
+    // Above the chart and the scene, below every panel and the explanation pages.
+    chartMarks_->stackUnder(form.Panel2);
+    sceneRings_->stackUnder(chartMarks_);
+
+    // The chart surface lets the pointer through to the axes picture beneath it.
+    form.Image1->setMouseTracking(true);
+    form.Image1->installEventFilter(this);
+
+    for (QScrollBar* slider :
+         {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4}) {
+        connect(slider, &QScrollBar::valueChanged, this,
+                [this] { ErrorGuard::Run([this] { SlidersMoved(); }); });
+    }
+    connect(&form, &TForm1::SceneDrawn, this,
+            [this] { ErrorGuard::Run([this] { SceneDrawn(); }); });
+    connect(form.TrackBar1, &QSlider::valueChanged, this,
+            [this] { ErrorGuard::Run([this] { DropMarksOfAnErasedCurve(); }); });
+    connect(panel_->SystemChoice(), &QComboBox::activated, this,
+            [this](int index) { ErrorGuard::Run([this, index] { ChooseSystem(index); }); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
+    connect(escape, &QShortcut::activated, this,
+            [this] { ErrorGuard::Run([this] { ClearMarkers(); }); });
+    markedErasures_ = form.Chart.Erasures();
+    ShowEvaluation();
+}
+
+bool Instruments::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != form_.Image1) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        MovePointer(static_cast<QMouseEvent*>(event)->position().toPoint());
+        break;
+    case QEvent::Leave:
+        MovePointer(std::nullopt);
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        ErrorGuard::Run([&] {
+            if (mouse->button() == Qt::LeftButton) {
+                ClickChart(mouse->position().toPoint());
+            } else if (mouse->button() == Qt::RightButton) {
+                ClearMarkers();
+            }
+        });
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+std::optional<PhysicalScale> Instruments::Units() const {
+    if (!system_) {
+        return std::nullopt;
+    }
+    return PhysicalScale{system_->starMass, system_->periodDays};
+}
+
+std::optional<ChartSample> Instruments::NearestSample(QPoint point) const {
+    // Where the segments really end, before rounding: a pixel column holds one or two ticks,
+    // and on the steep parts of the curve one tick spans many rows.
+    const double scale = form_.State.PlotScale;
+    const ChartSample* nearest = nullptr;
+    double best = 0;
+    for (const ChartSample& sample : form_.Chart.Samples()) {
+        const double dx =
+            static_cast<double>(sample.plotTime * PixelsPerTimeUnit) + ChartOrigin.x() - point.x();
+        const double dy = -2 * scale * sample.velocity + ChartOrigin.y() - point.y();
+        const double distance = dx * dx + dy * dy;
+        if (nearest == nullptr || distance < best) {
+            nearest = &sample;
+            best = distance;
+        }
+    }
+    return nearest == nullptr ? std::nullopt : std::optional(*nearest);
+}
+
+void Instruments::ClickChart(QPoint point) {
+    DropMarksOfAnErasedCurve();
+    const auto sample = NearestSample(point);
+    if (!sample) {
+        return;
+    }
+    if (!markerA_) {
+        markerA_ = sample;
+    } else if (!markerB_) {
+        markerB_ = sample;
+    } else {
+        const int column = ChartColumn(sample->plotTime);
+        const int toA = std::abs(ChartColumn(markerA_->plotTime) - column);
+        const int toB = std::abs(ChartColumn(markerB_->plotTime) - column);
+        (toA <= toB ? markerA_ : markerB_) = sample;
+    }
+    panel_->ShowMeasurement(markerA_, markerB_, Units());
+    RedrawChartMarks();
+    RedrawRings();
+}
+
+void Instruments::ClearMarkers() {
+    markerA_.reset();
+    markerB_.reset();
+    panel_->ShowMeasurement(markerA_, markerB_, Units());
+    RedrawChartMarks();
+    RedrawRings();
+}
+
+void Instruments::MovePointer(std::optional<QPoint> point) {
+    pointer_ = point;
+    RedrawChartMarks();
+}
+
+QStringList Instruments::CursorLines(QPoint point) const {
+    const QLocale locale;
+    const double plotScale = form_.State.PlotScale;
+    const Extended plotTime = Extended(point.x() - ChartOrigin.x()) / PixelsPerTimeUnit;
+    const double periods = form_.Chart.SweepStart() + PeriodsOfPlotTime(plotTime);
+    const double velocity = (ChartOrigin.y() - point.y()) / (2 * plotScale);
+    const auto units = Units();
+    const auto moment = [&](double t, double v) {
+        QString text =
+            tr("t = %1 P   v = %2").arg(locale.toString(t, 'f', 3), locale.toString(v, 'f', 2));
+        if (units) {
+            text += tr("   (%1 d, %2 km/s)")
+                        .arg(locale.toString(t * units->periodDays, 'f', 2),
+                             locale.toString(v * units->KmsPerChartUnit(), 'f', 1));
+        }
+        return text;
+    };
+    QStringList lines{tr("Zeiger: ") + moment(periods, velocity)};
+    if (const auto sample = NearestSample(point)) {
+        lines << tr("Kurve: ") + moment(sample->periods, sample->velocity);
+    }
+    return lines;
+}
+
+void Instruments::RedrawChartMarks() {
+    std::vector<ChartMarker> markers;
+    if (markerA_) {
+        markers.push_back({*markerA_, MarkerAColour, QStringLiteral("A")});
+    }
+    if (markerB_) {
+        markers.push_back({*markerB_, MarkerBColour, QStringLiteral("B")});
+    }
+    std::optional<ChartCursor> cursor;
+    if (pointer_) {
+        cursor = ChartCursor{*pointer_, CursorLines(*pointer_)};
+    }
+    chartMarks_->SetPicture(
+        DrawChartMarks(markers, cursor, form_.State.PlotScale, DesignFont(12, false)));
+}
+
+std::vector<StarRing> Instruments::Rings() const {
+    std::vector<StarRing> rings;
+    if (markerA_) {
+        rings.push_back({markerA_->starX, markerA_->starY, markerA_->bodyZ, MarkerAColour});
+    }
+    if (markerB_) {
+        rings.push_back({markerB_->starX, markerB_->starY, markerB_->bodyZ, MarkerBColour});
+    }
+    return rings;
+}
+
+void Instruments::RedrawRings() {
+    const std::vector<StarRing> rings = Rings();
+    ringCentres_ =
+        RingCentres(rings, ViewTransform(form_.State.Inclination, form_.State.ViewAngle));
+    sceneRings_->SetPicture(DrawStarRings(rings, ringCentres_, form_.State.StarRadius));
+}
+
+void Instruments::DropMarksOfAnErasedCurve() {
+    if (form_.Chart.Erasures() == markedErasures_) {
+        return;
+    }
+    markedErasures_ = form_.Chart.Erasures();
+    if (markerA_ || markerB_) {
+        ClearMarkers();
+    }
+}
+
+void Instruments::SceneDrawn() {
+    DropMarksOfAnErasedCurve();
+    if (!markerA_ && !markerB_) {
+        return;
+    }
+    // The view may have turned: the rings follow it, redrawn only when they move.
+    const auto centres =
+        RingCentres(Rings(), ViewTransform(form_.State.Inclination, form_.State.ViewAngle));
+    if (centres != ringCentres_) {
+        RedrawRings();
+    }
+}
+
+void Instruments::SlidersMoved() {
+    if (system_ && !applyingSystem_) {
+        systemChanged_ = true;
+    }
+    ShowEvaluation();
+}
+
+void Instruments::ShowEvaluation() {
+    panel_->ShowEvaluation(form_.Sliders(), system_, systemChanged_);
+    panel_->ShowMeasurement(markerA_, markerB_, Units());
+}
+
+void Instruments::ChooseSystem(int index) {
+    const auto systems = RealSystems();
+    system_.reset();
+    systemChanged_ = false;
+    if (index >= 1 && index <= int(systems.size())) {
+        system_ = systems[std::size_t(index - 1)];
+        const SliderPositions sliders = NearestSliders(*system_, form_.TrackBar1->value());
+        // Through the sliders' own change handlers, as if the student had moved them.
+        applyingSystem_ = true;
+        form_.ScrollBar1->setValue(sliders.inclination);
+        form_.ScrollBar2->setValue(sliders.massRatio);
+        form_.ScrollBar3->setValue(sliders.eccentricity);
+        form_.ScrollBar4->setValue(sliders.periastron);
+        applyingSystem_ = false;
+    }
+    if (panel_->SystemChoice()->currentIndex() != index) {
+        panel_->SystemChoice()->setCurrentIndex(index);
+    }
+    ShowEvaluation();
+    RedrawChartMarks();
+}
+
+} // namespace doppelstern

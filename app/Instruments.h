@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ChartMarks.h"
+#include "StarRings.h"
+#include "Systems.h"
+
+#include <QObject>
+
+#include <optional>
+#include <vector>
+
+namespace doppelstern {
+
+class EvaluationPanel;
+class PictureOverlay;
+class TForm1;
+
+// The measuring instruments beside the designed window: the "Auswertung" panel in the column
+// right of the controls, the chart's cursor and markers, and the rings in the scene that show
+// where the star was at the markers' moments. They read the window's sliders and chart and
+// never draw into the scene or the curve: their marks lie on overlays above them.
+class Instruments : public QObject {
+    Q_OBJECT
+public:
+    explicit Instruments(TForm1& form);
+
+    EvaluationPanel* Panel() const { return panel_; }
+    PictureOverlay* ChartMarksView() const { return chartMarks_; }
+    PictureOverlay* SceneRingsView() const { return sceneRings_; }
+
+    // A click on the chart at a point of the chart, in its own pixels: the first sets marker A,
+    // the second B, a further one moves the nearer.
+    void ClickChart(QPoint point);
+    void MovePointer(std::optional<QPoint> point);
+    void ClearMarkers();
+    const std::optional<ChartSample>& MarkerA() const { return markerA_; }
+    const std::optional<ChartSample>& MarkerB() const { return markerB_; }
+
+    // 0 is the model without units; 1... the real systems in their listed order.
+    void ChooseSystem(int index);
+    const std::optional<RealSystem>& System() const { return system_; }
+    bool SystemChanged() const { return systemChanged_; }
+
+    // The sliders' values, with the units of the chosen system; also used after a slider moved.
+    void ShowEvaluation();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<PhysicalScale> Units() const;
+    std::optional<ChartSample> NearestSample(QPoint point) const;
+    QStringList CursorLines(QPoint point) const;
+    void SlidersMoved();
+    void SceneDrawn();
+    void DropMarksOfAnErasedCurve();
+    void RedrawChartMarks();
+    std::vector<StarRing> Rings() const;
+    void RedrawRings();
+
+    TForm1& form_;
+    EvaluationPanel* panel_;
+    PictureOverlay* chartMarks_;
+    PictureOverlay* sceneRings_;
+
+    std::optional<ChartSample> markerA_;
+    std::optional<ChartSample> markerB_;
+    std::optional<QPoint> pointer_;
+    std::uint64_t markedErasures_ = 0;
+    std::vector<ScreenPoint> ringCentres_;
+
+    std::optional<RealSystem> system_;
+    bool systemChanged_ = false;
+    bool applyingSystem_ = false;
+};
+
+} // namespace doppelstern

@@ -1,0 +1,264 @@
+// The measuring instruments beside the designed window: the evaluation panel, the chart's
+// cursor and markers, the scene's rings and the real systems.
+
+#include "FormWorld.h"
+
+#include "Evaluation.h"
+#include "EvaluationPanel.h"
+#include "Instruments.h"
+#include "Scene.h"
+#include "Systems.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace doppelstern;
+
+namespace {
+
+// A started window with its instruments and `ticks` ticks run.
+struct MeasuredWorld : testing::FormWorld {
+    explicit MeasuredWorld(int ticks = 250) : instruments(form) {
+        form.resize(1366, 768);
+        ShowAndActivate();
+        form.Button1->click();
+        Ticks(ticks);
+    }
+
+    // A real click of the mouse on the chart, at the column of a sample.
+    void ClickAtSample(const ChartSample& sample, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(
+            form.Image1, button, {},
+            QPoint(ChartColumn(sample.plotTime), ChartRow(sample.velocity, form.State.PlotScale)));
+    }
+    const ChartSample& Highest() const {
+        const auto& s = form.Chart.Samples();
+        return *std::max_element(s.begin(), s.end(),
+                                 [](auto& a, auto& b) { return a.velocity < b.velocity; });
+    }
+    const ChartSample& Lowest() const {
+        const auto& s = form.Chart.Samples();
+        return *std::min_element(s.begin(), s.end(),
+                                 [](auto& a, auto& b) { return a.velocity < b.velocity; });
+    }
+    QString Value(const char* name) const {
+        return instruments.Panel()->ValueText(QString::fromLatin1(name));
+    }
+
+    Instruments instruments;
+};
+
+// A click is as fine as a pixel, and a tick moves the curve on by 0.55 pixels: the marker lands
+// on the clicked sample or its neighbour.
+bool AtOrBeside(const std::optional<ChartSample>& marker, const ChartSample& sample) {
+    return marker && std::abs(marker->periods - sample.periods) < 0.0041;
+}
+
+QString Number(double value, int decimals) {
+    return QLocale().toString(value, 'f', decimals);
+}
+
+} // namespace
+
+class InstrumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Markers on the highest and lowest point of a turn measure K as the formula gives it.
+    void markersOnTheExtremesMeasureK_data() {
+        QTest::addColumn<int>("eccentricity");
+        QTest::addColumn<int>("periastron");
+        QTest::newRow("circle") << 0 << -314;
+        QTest::newRow("ellipse") << 40 << 100;
+    }
+    void markersOnTheExtremesMeasureK() {
+        QFETCH(int, eccentricity);
+        QFETCH(int, periastron);
+        MeasuredWorld w(0);
+        w.form.ScrollBar3->setValue(eccentricity);
+        w.form.ScrollBar4->setValue(periastron);
+        w.form.Button1->click();
+        w.Ticks(260);
+        const ChartSample high = w.Highest(), low = w.Lowest();
+        w.ClickAtSample(high);
+        w.ClickAtSample(low);
+        const auto a = w.instruments.MarkerA(), b = w.instruments.MarkerB();
+        QVERIFY(a && b);
+        QVERIFY(AtOrBeside(a, high));
+        QVERIFY(AtOrBeside(b, low));
+        const double measured = (a->velocity - b->velocity) / 2;
+        QCOMPARE(w.Value("K_measured"), Number(measured, 2));
+        const double formula = Evaluate(w.form.Sliders()).semiAmplitude;
+        QVERIFY2(std::abs(measured - formula) < formula * 0.005,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(formula)));
+        QCOMPARE(w.Value("difference"), QStringLiteral("%1 P, %2")
+                                            .arg(Number(b->periods - a->periods, 3),
+                                                 Number(b->velocity - a->velocity, 2)));
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    // The marks lie above the pixels: the scene raster and the curve stay exactly as they were.
+    void marksNeverTouchTheSceneOrTheCurve() {
+        MeasuredWorld w;
+        const QImage scene = w.form.SceneBitmap->SceneBitmap().Image().copy();
+        const QImage curve = w.form.Chart.Surface().Image().copy();
+        w.ClickAtSample(w.Highest());
+        w.ClickAtSample(w.Lowest());
+        QTest::mouseMove(w.form.Image1, QPoint(200, 100));
+        QVERIFY(w.instruments.ChartMarksView()->isVisible());
+        QVERIFY(w.instruments.SceneRingsView()->isVisible());
+        QCOMPARE(w.form.SceneBitmap->SceneBitmap().Image(), scene);
+        QCOMPARE(w.form.Chart.Surface().Image(), curve);
+        // Above the views, below every panel and the pages.
+        const auto order = w.form.children();
+        QVERIFY(order.indexOf(w.instruments.ChartMarksView()) > order.indexOf(w.form.PaintBox2));
+        QVERIFY(order.indexOf(w.instruments.SceneRingsView()) > order.indexOf(w.form.PaintBox1));
+        QVERIFY(order.indexOf(w.instruments.ChartMarksView()) < order.indexOf(w.form.Panel2));
+        QVERIFY(order.indexOf(w.instruments.ChartMarksView()) < order.indexOf(w.form.Panel3));
+    }
+
+    void aThirdClickMovesTheNearerMarker() {
+        MeasuredWorld w;
+        const auto& s = w.form.Chart.Samples();
+        w.ClickAtSample(s[20]);
+        w.ClickAtSample(s[200]);
+        w.ClickAtSample(s[180]);
+        QVERIFY(AtOrBeside(w.instruments.MarkerA(), s[20]));
+        QVERIFY(AtOrBeside(w.instruments.MarkerB(), s[180]));
+        w.ClickAtSample(s[40]);
+        QVERIFY(AtOrBeside(w.instruments.MarkerA(), s[40]));
+        QVERIFY(AtOrBeside(w.instruments.MarkerB(), s[180]));
+    }
+
+    void rightClickEscapeStartAndScaleClearTheMarkers_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("right click") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("Start") << 2;
+        QTest::newRow("chart scale") << 3;
+        QTest::newRow("new sweep") << 4;
+    }
+    void rightClickEscapeStartAndScaleClearTheMarkers() {
+        QFETCH(int, way);
+        MeasuredWorld w;
+        w.ClickAtSample(w.Highest());
+        w.ClickAtSample(w.Lowest());
+        QVERIFY(w.instruments.SceneRingsView()->isVisible());
+        switch (way) {
+        case 0:
+            w.ClickAtSample(w.Highest(), Qt::RightButton);
+            break;
+        case 1:
+            QTest::keyClick(&w.form, Qt::Key_Escape);
+            break;
+        case 2:
+            w.form.Button1->click();
+            w.Ticks(1);
+            break;
+        case 3:
+            w.form.TrackBar1->setValue(1);
+            break;
+        case 4:
+            w.Ticks(560);
+            break;
+        }
+        QVERIFY(!w.instruments.MarkerA());
+        QVERIFY(!w.instruments.MarkerB());
+        QVERIFY(!w.instruments.SceneRingsView()->isVisible());
+        QCOMPARE(w.Value("K_measured"), QStringLiteral("–"));
+    }
+
+    // The cursor reads the pointer's time and velocity and the nearest sample's; it goes with
+    // the pointer.
+    void cursorFollowsThePointerAndLeavesNothing() {
+        MeasuredWorld w;
+        const ChartSample& sample = w.form.Chart.Samples()[100];
+        QTest::mouseMove(w.form.Image1, QPoint(ChartColumn(sample.plotTime), 150));
+        QVERIFY(w.instruments.ChartMarksView()->isVisible());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w.form.Image1, &leave);
+        QVERIFY(!w.instruments.ChartMarksView()->isVisible());
+        QVERIFY(w.instruments.ChartMarksView()->IsEmpty());
+    }
+
+    // The panel follows every slider at once, with the formula's numbers.
+    void panelFollowsTheSliders() {
+        MeasuredWorld w(0);
+        w.form.ScrollBar3->setValue(50);
+        w.form.ScrollBar1->setValue(60);
+        w.form.ScrollBar2->setValue(150);
+        const Evaluation e = Evaluate(w.form.Sliders());
+        QCOMPARE(w.Value("K"), Number(e.semiAmplitude, 2));
+        QCOMPARE(w.Value("eccentricity"), Number(0.5, 2));
+        QCOMPARE(w.Value("f_M"), Number(e.massFunction, 3));
+        QCOMPARE(w.Value("M_min"), Number(e.minimumMass, 2));
+        QCOMPARE(w.Value("inclination"), QStringLiteral("60°"));
+    }
+
+    // A system moves the sliders through their handlers and switches to physical units; a
+    // slider moved afterwards keeps them and says the system was changed.
+    void aSystemSetsTheSlidersAndItsUnits() {
+        MeasuredWorld w(0);
+        const auto system = FindRealSystem("Gaia BH1");
+        QVERIFY(system);
+        w.instruments.ChooseSystem(1);
+        QCOMPARE(w.form.ScrollBar1->value(), 127);
+        QCOMPARE(w.form.ScrollBar2->value(), 103);
+        QCOMPARE(w.form.ScrollBar3->value(), 45);
+        QCOMPARE(w.form.ScrollBar4->value(), -292);
+        QCOMPARE(w.form.Edit1->text(), QStringLiteral("127"));
+        QCOMPARE(w.instruments.Panel()->SystemChoice()->currentText(), QStringLiteral("Gaia BH1"));
+        const double kms = Evaluate(w.form.Sliders()).semiAmplitude *
+                           PhysicalScale{system->starMass, system->periodDays}.KmsPerChartUnit();
+        QCOMPARE(w.Value("K"), Number(kms, 1) + QStringLiteral(" km/s"));
+        QVERIFY(!w.instruments.SystemChanged());
+
+        w.form.ScrollBar3->setValue(20);
+        QVERIFY(w.instruments.SystemChanged());
+        QCOMPARE(w.instruments.System()->name, system->name);
+        QVERIFY(w.Value("K").endsWith(QStringLiteral(" km/s")));
+
+        w.instruments.ChooseSystem(0);
+        QVERIFY(!w.instruments.System());
+        QVERIFY(!w.Value("K").contains(QStringLiteral("km/s")));
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    // The column stays right of the designed controls and inside a 1366 x 768 screen's reach,
+    // and none of its labels clips its text, with a system's longest texts shown.
+    void panelFitsItsColumn() {
+        MeasuredWorld w(0);
+        w.instruments.ChooseSystem(1);
+        w.form.ScrollBar3->setValue(20);
+        QApplication::processEvents();
+        const QRect place = w.instruments.Panel()->geometry();
+        QVERIFY(place.left() >= 1012 && place.right() < 1352);
+        QVERIFY(place.top() >= 8 && place.bottom() < 712);
+        for (const QLabel* label : w.instruments.Panel()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->wordWrap()) {
+                continue;
+            }
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+        for (const QLabel* label : w.instruments.Panel()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->wordWrap()) {
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(label->text()));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(InstrumentsTest)
+#include "InstrumentsTest.moc"
