@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSlider>
 
 #include <cmath>
@@ -57,9 +56,6 @@ Instruments::Instruments(TForm1& form)
             [this] { ErrorGuard::Run([this] { DropMarksOfAnErasedCurve(); }); });
     connect(panel_->SystemChoice(), &QComboBox::activated, this,
             [this](int index) { ErrorGuard::Run([this, index] { ChooseSystem(index); }); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
-    connect(escape, &QShortcut::activated, this,
-            [this] { ErrorGuard::Run([this] { ClearMarkers(); }); });
     markedErasures_ = form.Chart.Erasures();
     ShowEvaluation();
 }

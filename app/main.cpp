@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "ErrorGuard.h"
 #include "Instruments.h"
+#include "Shortcuts.h"
 #include "Style.h"
 #include "Unit1.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     doppelstern::TForm1 Form1;
     doppelstern::ErrorGuard::SetParent(&Form1);
     doppelstern::Instruments instruments(Form1);
+    doppelstern::InstallShortcuts(Form1, instruments);
     ApplyChoice(*read.choice, Form1, instruments);
     Form1.showMaximized();
     return QApplication::exec();

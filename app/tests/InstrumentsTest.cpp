@@ -7,6 +7,7 @@
 #include "EvaluationPanel.h"
 #include "Instruments.h"
 #include "Scene.h"
+#include "Shortcuts.h"
 #include "Systems.h"
 
 #include <QComboBox>
@@ -29,6 +30,7 @@ namespace {
 // A started window with its instruments and `ticks` ticks run.
 struct MeasuredWorld : testing::FormWorld {
     explicit MeasuredWorld(int ticks = 250) : instruments(form) {
+        InstallShortcuts(form, instruments);
         form.resize(1366, 768);
         ShowAndActivate();
         form.Button1->click();
