@@ -71,6 +71,9 @@ void AddOptions(QCommandLineParser& parser) {
         {QStringLiteral("periastron"),
          Translate("Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360)."),
          QStringLiteral("DEG")},
+        {QStringLiteral("task"),
+         Translate("Lädt die Aufgabe mit diesem Code (\"Aufgabe: unbekanntes System\")."),
+         QStringLiteral("CODE")},
         {QStringLiteral("system"),
          Translate("Ein veröffentlichtes System: %1.").arg(names.join(QStringLiteral(", "))),
          QStringLiteral("NAME")},
@@ -91,6 +94,14 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
             }
             error = Translate("--system: \"%1\" ist nicht bekannt; bekannt sind: %2")
                         .arg(name, names.join(QStringLiteral(", ")));
+        }
+    }
+    if (parser.isSet(QStringLiteral("task")) && error.isEmpty()) {
+        const DecodedTask decoded = DecodeTask(parser.value(QStringLiteral("task")).toStdString());
+        if (decoded.task) {
+            choice.task = decoded.task;
+        } else {
+            error = QStringLiteral("--task: ") + QString::fromStdString(decoded.error);
         }
     }
     choice.inclination = ReadStep(parser, QStringLiteral("inclination"), 0, 360, 1, error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Systems.h"
+#include "TaskCode.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ struct CommandLineChoice {
     std::optional<RealSystem> system;
     // Only what was given; the window keeps its own positions for the rest.
     std::optional<std::int32_t> inclination, massRatio, eccentricity, periastron;
+    // An unknown-system task to load in the window.
+    std::optional<Task> task;
 
     // The positions the sliders take: the design's, then the system's, then what was given.
     SliderPositions Sliders() const;

@@ -92,6 +92,13 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
                           false, 11);
     sign->setWordWrap(true);
     grid->addWidget(sign, row++, 0, 1, 3);
+    fit_ = MakeText(this, QString(), false);
+    fit_->setObjectName(QStringLiteral("fit"));
+    fit_->setWordWrap(true);
+    fit_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fit_->setStyleSheet(QStringLiteral("color: #ffc080; background: transparent;"));
+    fit_->hide();
+    grid->addWidget(fit_, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
 
     ShowEvaluation(SliderPositions{}, std::nullopt, false);
@@ -125,6 +132,9 @@ QLabel* EvaluationPanel::AddSection(QGridLayout* grid, int row, const QString& c
 }
 
 QString EvaluationPanel::ValueText(const QString& name) const {
+    if (name == QLatin1String("fit")) {
+        return fit_->isHidden() ? QString() : fit_->text();
+    }
     const auto found = values_.find(name);
     return found == values_.end() ? QString() : found->second->text();
 }
@@ -212,6 +222,38 @@ void EvaluationPanel::ShowMeasurement(const std::optional<ChartSample>& a,
         values_[QStringLiteral("difference")]->setText(tr("–"));
         values_[QStringLiteral("K_measured")]->setText(tr("–"));
     }
+}
+
+void EvaluationPanel::ShowFit(const std::optional<FitResult>& fit, std::size_t count,
+                              const std::optional<PhysicalScale>& units,
+                              const QString& resolution) {
+    QStringList lines;
+    if (fit) {
+        const double degrees = 180 / static_cast<double>(Pi);
+        const double kms = units ? units->KmsPerChartUnit() : 1;
+        const QString velocityUnit = units ? tr(" km/s") : QString();
+        const double massScale = units ? units->starMass : 1;
+        const QString massUnit = units ? tr(" M☉") : tr(" Sternmassen");
+        lines << tr("Anpassung an %1 Beobachtungen:").arg(count)
+              << tr("K = %1 ± %2%3, e = %4 ± %5, ω = %6 ± %7°")
+                     .arg(Number(fit->semiAmplitude * kms, 2),
+                          Number(fit->semiAmplitudeError * kms, 2), velocityUnit,
+                          Number(fit->eccentricity, 3), Number(fit->eccentricityError, 3),
+                          Number(fit->periastron * degrees, 1),
+                          Number(fit->periastronError * degrees, 1))
+              << tr("χ²/FG = %1, f(M) = %2 ± %3%4, M min = %5 ± %6%4")
+                     .arg(std::isnan(fit->chiSquarePerDegree) ? tr("–")
+                                                              : Number(fit->chiSquarePerDegree, 2),
+                          Number(fit->massFunction * massScale, 3),
+                          Number(fit->massFunctionError * massScale, 3), massUnit,
+                          Number(fit->minimumMass * massScale, 2),
+                          Number(fit->minimumMassError * massScale, 2));
+    }
+    if (!resolution.isEmpty()) {
+        lines << resolution;
+    }
+    fit_->setText(lines.join(QLatin1Char('\n')));
+    fit_->setVisible(!lines.isEmpty());
 }
 
 } // namespace doppelstern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fit.h"
 #include "Summary.h"
 #include "VelocityChart.h"
 
@@ -33,6 +34,11 @@ public:
     void ShowMeasurement(const std::optional<ChartSample>& a, const std::optional<ChartSample>& b,
                          const std::optional<PhysicalScale>& units);
 
+    // The fit of the observations with its uncertainties, and the hidden values of a resolved
+    // task; nothing while there is no fit.
+    void ShowFit(const std::optional<FitResult>& fit, std::size_t count,
+                 const std::optional<PhysicalScale>& units, const QString& resolution);
+
     // The shown text of a value, by its name ("K", "f_M", "K_measured", ...), for tests and
     // screen readers.
     QString ValueText(const QString& name) const;
@@ -46,6 +52,7 @@ private:
     QLabel* publishedHeading_;
     QLabel* meaning_;
     QLabel* changedNote_;
+    QLabel* fit_;
     std::map<QString, QLabel*> values_;
     std::map<QString, QLabel*> published_;
 };

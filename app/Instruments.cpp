@@ -52,8 +52,12 @@ Instruments::Instruments(TForm1& form)
     }
     connect(&form, &TForm1::SceneDrawn, this,
             [this] { ErrorGuard::Run([this] { SceneDrawn(); }); });
-    connect(form.TrackBar1, &QSlider::valueChanged, this,
-            [this] { ErrorGuard::Run([this] { DropMarksOfAnErasedCurve(); }); });
+    connect(form.TrackBar1, &QSlider::valueChanged, this, [this] {
+        ErrorGuard::Run([this] {
+            DropMarksOfAnErasedCurve();
+            RedrawChartMarks();
+        });
+    });
     connect(panel_->SystemChoice(), &QComboBox::activated, this,
             [this](int index) { ErrorGuard::Run([this, index] { ChooseSystem(index); }); });
     markedErasures_ = form.Chart.Erasures();
@@ -172,20 +176,27 @@ QStringList Instruments::CursorLines(QPoint point) const {
     return lines;
 }
 
+void Instruments::SetObservationLayer(std::vector<ChartObservation> observations,
+                                      std::vector<ChartCurvePoint> modelCurve) {
+    observations_ = std::move(observations);
+    modelCurve_ = std::move(modelCurve);
+    RedrawChartMarks();
+}
+
 void Instruments::RedrawChartMarks() {
-    std::vector<ChartMarker> markers;
+    ChartMarks marks;
     if (markerA_) {
-        markers.push_back({*markerA_, MarkerAColour, QStringLiteral("A")});
+        marks.markers.push_back({*markerA_, MarkerAColour, QStringLiteral("A")});
     }
     if (markerB_) {
-        markers.push_back({*markerB_, MarkerBColour, QStringLiteral("B")});
+        marks.markers.push_back({*markerB_, MarkerBColour, QStringLiteral("B")});
     }
-    std::optional<ChartCursor> cursor;
     if (pointer_) {
-        cursor = ChartCursor{*pointer_, CursorLines(*pointer_)};
+        marks.cursor = ChartCursor{*pointer_, CursorLines(*pointer_)};
     }
-    chartMarks_->SetPicture(
-        DrawChartMarks(markers, cursor, form_.State.PlotScale, DesignFont(12, false)));
+    marks.observations = observations_;
+    marks.modelCurve = modelCurve_;
+    chartMarks_->SetPicture(DrawChartMarks(marks, form_.State.PlotScale, DesignFont(12, false)));
 }
 
 std::vector<StarRing> Instruments::Rings() const {

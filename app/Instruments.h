@@ -44,11 +44,15 @@ public:
     // The sliders' values, with the units of the chosen system; also used after a slider moved.
     void ShowEvaluation();
 
+    // Observations and a model curve on the chart, from the observation desk.
+    void SetObservationLayer(std::vector<ChartObservation> observations,
+                             std::vector<ChartCurvePoint> modelCurve);
+    std::optional<PhysicalScale> Units() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::optional<PhysicalScale> Units() const;
     std::optional<ChartSample> NearestSample(QPoint point) const;
     QStringList CursorLines(QPoint point) const;
     void SlidersMoved();
@@ -66,6 +70,8 @@ private:
     std::optional<ChartSample> markerA_;
     std::optional<ChartSample> markerB_;
     std::optional<QPoint> pointer_;
+    std::vector<ChartObservation> observations_;
+    std::vector<ChartCurvePoint> modelCurve_;
     std::uint64_t markedErasures_ = 0;
     std::vector<ScreenPoint> ringCentres_;
 

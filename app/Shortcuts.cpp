@@ -2,6 +2,7 @@
 
 #include "ErrorGuard.h"
 #include "Instruments.h"
+#include "ObservationDesk.h"
 #include "Style.h"
 #include "Unit1.h"
 
@@ -36,13 +37,15 @@ void Describe(QPushButton* button, const QString& keys) {
 
 } // namespace
 
-QLabel* InstallShortcuts(TForm1& form, Instruments& instruments) {
+QLabel* InstallShortcuts(TForm1& form, Instruments& instruments, ObservationDesk& desk) {
     Bind(form, Qt::Key_F5, [&form] { form.Button1->click(); });
     Bind(form, Qt::Key_F6, [&form] { Shown(form.Button3, form.Button7)->click(); });
     Bind(form, Qt::Key_F7, [&form] { Shown(form.Button10, form.Button11)->click(); });
     Bind(form, Qt::Key_F1, [&form] { form.Button8->click(); });
     Bind(form, Qt::Key_F2, [&form] { form.Button4->click(); });
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_Q), [&form] { form.Button2->click(); });
+    Bind(form, QKeySequence(Qt::CTRL | Qt::Key_S), [&desk] { desk.ExportWithDialog(); });
+    Bind(form, QKeySequence(Qt::CTRL | Qt::Key_P), [&desk] { desk.PrintWithPreview(); });
     Bind(form, Qt::Key_Escape, [&form, &instruments] {
         if (form.Panel3->isVisible()) {
             form.Button9->click();

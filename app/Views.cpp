@@ -85,14 +85,26 @@ PictureOverlay::PictureOverlay(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureOverlay::SetPicture(const QPicture& picture) {
-    picture_ = picture;
-    setVisible(!picture_.isNull());
+    if (picture.isNull()) {
+        // Nothing to show costs nothing: no image and no repaint of what lies beneath.
+        image_ = QImage();
+        hide();
+        return;
+    }
+    if (image_.size() != size()) {
+        image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    image_.fill(Qt::transparent);
+    QPainter painter(&image_);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    show();
     update();
 }
 
-void PictureOverlay::paintEvent(QPaintEvent*) {
+void PictureOverlay::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPicture(0, 0, picture_);
+    painter.drawImage(event->rect().topLeft(), image_, event->rect());
 }
 
 } // namespace doppelstern

@@ -72,18 +72,20 @@ private:
 };
 
 // Marks that come and go, above a view's pixels: a finished picture, shown only while it holds
-// something. The pointer passes through to what lies beneath.
+// something. It is rendered once into an image, so that the repaints of every tick beneath it
+// copy pixels instead of replaying the drawing. The pointer passes through to what lies beneath.
 class PictureOverlay : public QWidget {
 public:
     explicit PictureOverlay(QWidget* parent);
     void SetPicture(const QPicture& picture);
-    bool IsEmpty() const { return picture_.isNull(); }
+    bool IsEmpty() const { return image_.isNull(); }
+    const QImage& Image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPicture picture_;
+    QImage image_;
 };
 
 } // namespace doppelstern

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "ErrorGuard.h"
 #include "Instruments.h"
+#include "ObservationDesk.h"
 #include "Shortcuts.h"
 #include "Style.h"
 #include "Unit1.h"
@@ -23,7 +24,7 @@ void Describe() {
 
 // The values of the command line, set through the sliders as if the student had moved them.
 void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::TForm1& form,
-                 doppelstern::Instruments& instruments) {
+                 doppelstern::Instruments& instruments, doppelstern::ObservationDesk& desk) {
     if (choice.system) {
         const auto systems = doppelstern::RealSystems();
         for (std::size_t k = 0; k < systems.size(); ++k) {
@@ -37,6 +38,9 @@ void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::TFor
     form.ScrollBar2->setValue(sliders.massRatio);
     form.ScrollBar3->setValue(sliders.eccentricity);
     form.ScrollBar4->setValue(sliders.periastron);
+    if (choice.task) {
+        desk.LoadTask(QString::fromStdString(doppelstern::EncodeTask(*choice.task)));
+    }
 }
 
 } // namespace
@@ -86,8 +90,9 @@ int main(int argc, char** argv) {
     doppelstern::TForm1 Form1;
     doppelstern::ErrorGuard::SetParent(&Form1);
     doppelstern::Instruments instruments(Form1);
-    doppelstern::InstallShortcuts(Form1, instruments);
-    ApplyChoice(*read.choice, Form1, instruments);
+    doppelstern::ObservationDesk desk(Form1, instruments);
+    doppelstern::InstallShortcuts(Form1, instruments, desk);
+    ApplyChoice(*read.choice, Form1, instruments, desk);
     Form1.showMaximized();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
 
 namespace doppelstern {
 
@@ -51,24 +52,61 @@ void DrawCursor(QPainter& painter, const ChartCursor& cursor) {
     }
 }
 
+QPointF ChartPoint(Extended plotTime, double velocity, double plotScale) {
+    // Unrounded, so that the antialiased marks sit where the values are.
+    return {static_cast<double>(plotTime * PixelsPerTimeUnit) + ChartOrigin.x(),
+            -2 * plotScale * velocity + ChartOrigin.y()};
+}
+
+void DrawModelCurve(QPainter& painter, const std::vector<ChartCurvePoint>& curve,
+                    double plotScale) {
+    QPolygonF line;
+    line.reserve(qsizetype(curve.size()));
+    for (const ChartCurvePoint& p : curve) {
+        line << ChartPoint(p.plotTime, p.velocity, plotScale);
+    }
+    painter.setPen(QPen(ModelCurveColour, 1.5));
+    painter.drawPolyline(line);
+}
+
+void DrawObservations(QPainter& painter, const std::vector<ChartObservation>& observations,
+                      double plotScale) {
+    painter.setPen(QPen(ObservationColour, 1.5));
+    painter.setBrush(ObservationColour);
+    for (const ChartObservation& o : observations) {
+        const QPointF centre = ChartPoint(o.plotTime, o.velocity, plotScale);
+        const double bar = 2 * plotScale * o.sigma;
+        if (bar > 0) {
+            painter.drawLine(QPointF(centre.x(), centre.y() - bar),
+                             QPointF(centre.x(), centre.y() + bar));
+            painter.drawLine(QPointF(centre.x() - 2, centre.y() - bar),
+                             QPointF(centre.x() + 2, centre.y() - bar));
+            painter.drawLine(QPointF(centre.x() - 2, centre.y() + bar),
+                             QPointF(centre.x() + 2, centre.y() + bar));
+        }
+        painter.drawEllipse(centre, 2.5, 2.5);
+    }
+}
+
 } // namespace
 
-QPicture DrawChartMarks(const std::vector<ChartMarker>& markers,
-                        const std::optional<ChartCursor>& cursor, double plotScale,
-                        const QFont& font) {
+QPicture DrawChartMarks(const ChartMarks& marks, double plotScale, const QFont& font) {
     QPicture picture;
-    if (markers.empty() && !cursor) {
+    if (marks.markers.empty() && !marks.cursor && marks.observations.empty() &&
+        marks.modelCurve.empty()) {
         return picture;
     }
     QPainter painter(&picture);
     painter.setClipRect(ChartArea);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
-    for (const ChartMarker& marker : markers) {
+    DrawModelCurve(painter, marks.modelCurve, plotScale);
+    DrawObservations(painter, marks.observations, plotScale);
+    for (const ChartMarker& marker : marks.markers) {
         DrawMarker(painter, marker, plotScale);
     }
-    if (cursor) {
-        DrawCursor(painter, *cursor);
+    if (marks.cursor) {
+        DrawCursor(painter, *marks.cursor);
     }
     return picture;
 }

@@ -26,9 +26,30 @@ struct ChartCursor {
     QStringList lines;
 };
 
+// A measurement with its error bar, at the chart time of its tick.
+struct ChartObservation {
+    Extended plotTime;
+    double velocity;
+    double sigma;
+};
+
+// A model curve computed at once, one point per tick.
+struct ChartCurvePoint {
+    Extended plotTime;
+    double velocity;
+};
+
+struct ChartMarks {
+    std::vector<ChartMarker> markers;
+    std::optional<ChartCursor> cursor;
+    std::vector<ChartObservation> observations;
+    std::vector<ChartCurvePoint> modelCurve;
+};
+
+inline const QColor ObservationColour(230, 120, 0);
+inline const QColor ModelCurveColour(0, 150, 70);
+
 // An empty picture when there is nothing to show.
-QPicture DrawChartMarks(const std::vector<ChartMarker>& markers,
-                        const std::optional<ChartCursor>& cursor, double plotScale,
-                        const QFont& font);
+QPicture DrawChartMarks(const ChartMarks& marks, double plotScale, const QFont& font);
 
 } // namespace doppelstern

@@ -6,6 +6,7 @@
 #include "Evaluation.h"
 #include "EvaluationPanel.h"
 #include "Instruments.h"
+#include "ObservationDesk.h"
 #include "Scene.h"
 #include "Shortcuts.h"
 #include "Systems.h"
@@ -29,8 +30,8 @@ namespace {
 
 // A started window with its instruments and `ticks` ticks run.
 struct MeasuredWorld : testing::FormWorld {
-    explicit MeasuredWorld(int ticks = 250) : instruments(form) {
-        InstallShortcuts(form, instruments);
+    explicit MeasuredWorld(int ticks = 250) : instruments(form), desk(form, instruments) {
+        InstallShortcuts(form, instruments, desk);
         form.resize(1366, 768);
         ShowAndActivate();
         form.Button1->click();
@@ -58,6 +59,7 @@ struct MeasuredWorld : testing::FormWorld {
     }
 
     Instruments instruments;
+    ObservationDesk desk;
 };
 
 // A click is as fine as a pixel, and a tick moves the curve on by 0.55 pixels: the marker lands

@@ -4,6 +4,7 @@
 #include "FormWorld.h"
 
 #include "Instruments.h"
+#include "ObservationDesk.h"
 #include "Shortcuts.h"
 
 #include <QFrame>
@@ -16,7 +17,9 @@ using namespace doppelstern;
 namespace {
 
 struct KeyWorld : testing::FormWorld {
-    KeyWorld() : instruments(form), help(InstallShortcuts(form, instruments)) {
+    KeyWorld()
+        : instruments(form), desk(form, instruments),
+          help(InstallShortcuts(form, instruments, desk)) {
         ShowAndActivate();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -26,6 +29,7 @@ struct KeyWorld : testing::FormWorld {
         QTest::keyClick(&form, combination.key(), combination.keyboardModifiers());
     }
     Instruments instruments;
+    ObservationDesk desk;
     QLabel* help;
 };
 

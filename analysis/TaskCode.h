@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Observations.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// "Aufgabe: unbekanntes System": hidden slider positions and a plan of observations, written as a
+// short code that another computer turns into the same task. The code is Crockford's base 32
+// (no I, L, O or U; read case-insensitively, with I and L as 1 and O as 0), in groups of four,
+// with a Luhn mod 32 check character that catches every mistyped character.
+namespace doppelstern {
+
+struct Task {
+    SliderPositions hidden;
+    ObservationPlan plan; // span and sigma to tenths
+    friend bool operator==(const Task& a, const Task& b) {
+        return a.hidden.inclination == b.hidden.inclination &&
+               a.hidden.massRatio == b.hidden.massRatio &&
+               a.hidden.eccentricity == b.hidden.eccentricity &&
+               a.hidden.periastron == b.hidden.periastron && a.plan.count == b.plan.count &&
+               a.plan.spanPeriods == b.plan.spanPeriods && a.plan.sigma == b.plan.sigma &&
+               a.plan.seed == b.plan.seed;
+    }
+};
+
+// Throws std::invalid_argument for values the code cannot carry (sigma above 102.3, a span or
+// slider outside its range).
+std::string EncodeTask(const Task& task);
+
+struct DecodedTask {
+    std::optional<Task> task;
+    std::string error; // German, for the message box
+};
+DecodedTask DecodeTask(std::string_view code);
+
+// Hidden parameters drawn from `seed` within the sliders' ranges (inclinations that show a curve
+// at all), with the given plan.
+Task DrawTask(std::uint32_t seed, const ObservationPlan& plan);
+
+} // namespace doppelstern

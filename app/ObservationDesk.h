@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Fit.h"
+#include "Observations.h"
+#include "TaskCode.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace doppelstern {
+
+class Instruments;
+class ObservationsBox;
+class TForm1;
+
+// Observations, the fit, the unknown-system task, export, import and printing: what the
+// "Beobachtungen" box asks for, drawn on the chart's overlay and reported in the evaluation
+// panel. Observations are data: a slider moved afterwards leaves them where they are and only
+// moves the model curve drawn over them.
+class ObservationDesk : public QObject {
+    Q_OBJECT
+public:
+    ObservationDesk(TForm1& form, Instruments& instruments);
+
+    ObservationsBox* Box() const { return box_; }
+    const std::vector<Observation>& Observations() const { return observations_; }
+    const std::optional<FitResult>& LastFit() const { return fit_; }
+    const std::optional<Task>& CurrentTask() const { return task_; }
+
+    // The box's buttons, for the keyboard and for tests.
+    void ObserveNow();
+    void RerollSeed(std::uint32_t seed);
+    void ClearObservations();
+    void FitNow();
+    void NewTask(std::uint32_t seed);
+    void ResolveTask();
+    // A mistyped code throws with the decoder's message and changes nothing.
+    void LoadTask(const QString& code);
+
+    // Files; a failure throws with the reason, and no partial file is left.
+    void ExportObservationsCsv(const QString& path) const;
+    void ExportSamplesCsv(const QString& path) const;
+    void ExportChartPng(const QString& path) const;
+    void ExportScenePng(const QString& path) const;
+    void ExportWindowPng(const QString& path) const;
+    void ImportObservations(const QString& path);
+    // The chart and the evaluation on one page.
+    void PaintReport(QPainter& painter, const QRect& page) const;
+    QImage ChartImage() const;
+
+    // Through a file dialog or the print preview, as the menu and Ctrl+S and Ctrl+P do.
+    void ExportWithDialog();
+    void PrintWithPreview();
+
+private:
+    ObservationPlan PlanFromBox() const;
+    void ShowPlan(const ObservationPlan& plan);
+    void SetObservations(std::vector<Observation> observations);
+    void Redraw();
+    void ShowFit();
+    void ShowSigmaUnit();
+    QString AskSavePath(const QString& title, const QString& filter, const QString& name) const;
+
+    TForm1& form_;
+    Instruments& instruments_;
+    ObservationsBox* box_;
+    std::vector<Observation> observations_;
+    std::optional<FitResult> fit_;
+    std::optional<Task> task_;
+    QString resolution_;
+    bool csvWithPoint_ = false;
+};
+
+} // namespace doppelstern

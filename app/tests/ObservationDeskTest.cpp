@@ -1,0 +1,297 @@
+// Observations, the fit, the unknown-system task, export, import and printing.
+
+#include "FormWorld.h"
+
+#include "DataFiles.h"
+#include "Evaluation.h"
+#include "EvaluationPanel.h"
+#include "Instruments.h"
+#include "ObservationDesk.h"
+#include "ObservationsBox.h"
+#include "Pixels.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace doppelstern;
+
+namespace {
+
+struct DeskWorld : testing::FormWorld {
+    DeskWorld() : instruments(form), desk(form, instruments) {
+        form.resize(1366, 768);
+        ShowAndActivate();
+    }
+    ObservationsBox& Box() { return *desk.Box(); }
+    int ModelCurvePixels() {
+        return testing::CountPixels(instruments.ChartMarksView()->Image(),
+                                    qPremultiply(ModelCurveColour.rgba()));
+    }
+    Instruments instruments;
+    ObservationDesk desk;
+};
+
+QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text);
+    }
+    return path;
+}
+
+} // namespace
+
+class ObservationDeskTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    // Observations are data: a slider moved afterwards moves only the model curve and the
+    // quality line.
+    void observationsStayWhenASliderMoves() {
+        DeskWorld w;
+        w.Box().Sigma->setValue(0);
+        w.desk.ObserveNow();
+        const auto observations = w.desk.Observations();
+        QCOMPARE(observations.size(), std::size_t(20));
+        QVERIFY(w.instruments.ChartMarksView()->isVisible());
+        QCOMPARE(w.Box().QualityLine->text(),
+                 QStringLiteral("χ²/FG = –, rms = %1").arg(QLocale().toString(0.0, 'f', 2)));
+        const int curveBefore = w.ModelCurvePixels();
+        QVERIFY(curveBefore > 100);
+        w.form.ScrollBar3->setValue(40);
+        QCOMPARE(w.desk.Observations(), observations);
+        QVERIFY(w.Box().QualityLine->text() != QStringLiteral("χ²/FG = –, rms = 0.00"));
+        w.Box().HideModelCurve->setChecked(true);
+        QCOMPARE(w.ModelCurvePixels(), 0);
+        QVERIFY(w.instruments.ChartMarksView()->isVisible());
+        w.desk.ClearObservations();
+        QVERIFY(w.desk.Observations().empty());
+        QVERIFY(!w.instruments.ChartMarksView()->isVisible());
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    // Noiseless observations fitted give back the sliders' K, e and omega.
+    void fitGivesBackTheSliders() {
+        DeskWorld w;
+        w.form.ScrollBar3->setValue(45);
+        w.form.ScrollBar4->setValue(100);
+        w.Box().Sigma->setValue(0);
+        w.desk.ObserveNow();
+        w.desk.FitNow();
+        const Evaluation truth = Evaluate(w.form.Sliders());
+        QVERIFY(w.desk.LastFit());
+        QVERIFY(std::abs(w.desk.LastFit()->semiAmplitude - truth.semiAmplitude) < 1e-6);
+        QVERIFY(std::abs(w.desk.LastFit()->eccentricity - 0.45) < 1e-6);
+        const QString shown = w.instruments.Panel()->ValueText(QStringLiteral("fit"));
+        QVERIFY2(shown.contains(QLocale().toString(truth.semiAmplitude, 'f', 2)),
+                 qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("Anpassung an 20 Beobachtungen")));
+    }
+
+    void tooFewObservationsToFitSaySo() {
+        DeskWorld w;
+        w.Box().Count->setValue(3);
+        w.desk.ObserveNow();
+        ErrorGuard::Run([&] { w.desk.FitNow(); });
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY(w.errors.first().contains(QStringLiteral("mindestens 4")));
+        QVERIFY(!w.desk.LastFit());
+    }
+
+    // A task leaves the student's sliders alone; its code makes the same task elsewhere, and a
+    // mistyped code changes nothing.
+    void aTaskTravelsByItsCode() {
+        DeskWorld teacher;
+        const SliderPositions before = teacher.form.Sliders();
+        teacher.desk.NewTask(4711);
+        QCOMPARE(teacher.form.Sliders().massRatio, before.massRatio);
+        QCOMPARE(teacher.form.Sliders().eccentricity, before.eccentricity);
+        const QString code = teacher.Box().TaskCode->text();
+        QCOMPARE(code.size(), 24);
+        QVERIFY(teacher.Box().Resolve->isEnabled());
+
+        DeskWorld student;
+        student.desk.LoadTask(code.toLower());
+        QCOMPARE(student.desk.Observations(), teacher.desk.Observations());
+        const auto observations = student.desk.Observations();
+        QString typo = code;
+        typo[3] = typo[3] == QLatin1Char('7') ? QLatin1Char('8') : QLatin1Char('7');
+        ErrorGuard::Run([&] { student.desk.LoadTask(typo); });
+        QCOMPARE(student.errors.size(), 1);
+        QVERIFY(student.errors.first().contains(QStringLiteral("vertippt")));
+        QCOMPARE(student.desk.Observations(), observations);
+        QCOMPARE(student.Box().TaskCode->text(), code);
+
+        student.desk.ResolveTask();
+        const QString hidden = student.instruments.Panel()->ValueText(QStringLiteral("fit"));
+        QVERIFY2(hidden.contains(QStringLiteral("Verborgen: i = %1°")
+                                     .arg(student.desk.CurrentTask()->hidden.inclination)),
+                 qPrintable(hidden));
+    }
+
+    // CSV in the user's locale goes out and comes back unchanged; '.' and ',' on request.
+    void csvRoundTripsInTheLocale() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        DeskWorld w;
+        w.desk.ObserveNow();
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("beobachtungen.csv"));
+        w.desk.ExportObservationsCsv(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.startsWith(
+            QStringLiteral("tick;time_periods;velocity_chart_units;sigma_chart_units\n")));
+        QVERIFY(text.contains(QLatin1Char(',')));
+        const auto observations = w.desk.Observations();
+        w.desk.ClearObservations();
+        w.desk.ImportObservations(path);
+        QCOMPARE(w.desk.Observations(), observations);
+        QCOMPARE(
+            ParseObservationsCsv(ObservationsCsv(observations, std::nullopt, CsvFormatFor(true))),
+            observations);
+    }
+
+    void csvWithASystemCarriesPhysicalUnits() {
+        DeskWorld w;
+        w.instruments.ChooseSystem(1);
+        w.desk.ObserveNow();
+        const QString text =
+            ObservationsCsv(w.desk.Observations(), w.instruments.Units(), CsvFormatFor(true));
+        QVERIFY(text.section(QLatin1Char('\n'), 0, 0)
+                    .endsWith(QStringLiteral(",time_days,velocity_km_s,sigma_km_s")));
+    }
+
+    // A malformed file names its first bad line, and nothing is imported.
+    void malformedImportsChangeNothing_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        const QByteArray header = "tick,time_periods,velocity_chart_units,sigma_chart_units\n";
+        QTest::newRow("number") << header + "1,0.004,3.5,2\n2,0.008,abc,2\n"
+                                << "Zeile 3";
+        QTest::newRow("fields") << header + "1,0.004,3.5\n"
+                                << "Zeile 2";
+        QTest::newRow("tick") << header + "1,0.004,3.5,2\n900,3.6,1,2\n"
+                              << "Zeile 3";
+        QTest::newRow("sigma") << header + "5,0.02,1,-2\n"
+                               << "Zeile 2";
+        QTest::newRow("header") << QByteArray("a,b,c\n1,2,3\n") << "Zeile 1";
+        QTest::newRow("empty") << QByteArray() << "leer";
+    }
+    void malformedImportsChangeNothing() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        DeskWorld w;
+        w.desk.ObserveNow();
+        const auto observations = w.desk.Observations();
+        const QTemporaryDir dir;
+        const QString path = Write(dir, "bad.csv", text);
+        ErrorGuard::Run([&] { w.desk.ImportObservations(path); });
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors.first().contains(message), qPrintable(w.errors.first()));
+        QCOMPARE(w.desk.Observations(), observations);
+    }
+
+    // A file that cannot be written leaves nothing behind and says why, in one box.
+    void aFailedWriteLeavesNoFile() {
+        DeskWorld w;
+        w.desk.ObserveNow();
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/folder/beobachtungen.csv"));
+        ErrorGuard::Run([&] { w.desk.ExportObservationsCsv(path); });
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY(w.errors.first().contains(path));
+        QVERIFY(!QFile::exists(path));
+        const QString kept = Write(dir, "kept.png", "old");
+        QVERIFY(QFile::exists(kept));
+    }
+
+    void picturesAreWrittenAsPng() {
+        DeskWorld w;
+        w.form.Button1->click();
+        w.Ticks(100);
+        const QTemporaryDir dir;
+        w.desk.ExportChartPng(dir.filePath(QStringLiteral("chart.png")));
+        w.desk.ExportScenePng(dir.filePath(QStringLiteral("scene.png")));
+        w.desk.ExportWindowPng(dir.filePath(QStringLiteral("window.png")));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("chart.png"))).size(), QSize(488, 409));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("scene.png"))).size(), QSize(500, 580));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("window.png"))).size(), w.form.size());
+    }
+
+    // The printed page holds the chart and the evaluation; a PDF of it is a real file.
+    void theReportPrintsTheChartAndTheValues() {
+        DeskWorld w;
+        w.form.Button1->click();
+        w.Ticks(200);
+        w.desk.ObserveNow();
+        QImage page(800, 1100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            w.desk.PaintReport(painter, page.rect().adjusted(40, 40, -40, -40));
+        }
+        // The chart in the upper half, the values as text in the lower.
+        const auto ink = [&](int top, int bottom) {
+            int count = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = 0; x < page.width(); ++x) {
+                    count += qGray(page.pixel(x, y)) < 128;
+                }
+            }
+            return count;
+        };
+        QVERIFY2(ink(0, 550) > 3000, qPrintable(QString::number(ink(0, 550))));
+        QVERIFY2(ink(600, 1100) > 300, qPrintable(QString::number(ink(600, 1100))));
+        if (qEnvironmentVariableIsSet("DOPPELSTERN_SAVE_REPORT")) {
+            page.save(qEnvironmentVariable("DOPPELSTERN_SAVE_REPORT"));
+        }
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            QPainter painter(&writer);
+            w.desk.PaintReport(painter, painter.viewport());
+        }
+        QVERIFY(QFileInfo(pdf).size() > 2000);
+    }
+
+    void theBoxFitsItsColumn() {
+        DeskWorld w;
+        w.desk.NewTask(1);
+        QApplication::processEvents();
+        const QRect place = w.desk.Box()->geometry();
+        QVERIFY(place.left() >= 1012 && place.right() < 1352);
+        QVERIFY(place.top() >= w.instruments.Panel()->geometry().bottom());
+        QVERIFY(place.bottom() < 663);
+        for (const QLabel* label : w.desk.Box()->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
+            }
+        }
+        for (const QPushButton* button : w.desk.Box()->findChildren<QPushButton*>()) {
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                     qPrintable(button->text()));
+        }
+    }
+};
+
+QTEST_MAIN(ObservationDeskTest)
+#include "ObservationDeskTest.moc"
