@@ -55,6 +55,9 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     systemChoice_ = new QComboBox(this);
     systemChoice_->setObjectName(QStringLiteral("SystemChoice"));
     systemChoice_->setFont(DesignFont(12, false));
+    systemChoice_->setAccessibleName(tr("System"));
+    systemChoice_->setAccessibleDescription(tr(
+        "ein veröffentlichtes System setzt die Regler und schaltet auf physikalische Einheiten"));
     systemChoice_->addItem(tr("Modell (ohne Einheiten)"));
     for (const RealSystem& system : RealSystems()) {
         systemChoice_->addItem(
@@ -112,6 +115,7 @@ QLabel* EvaluationPanel::AddRow(QGridLayout* grid, int row, const QString& capti
     value->setObjectName(name);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     values_[name] = value;
+    captions_[name] = caption;
     if (wide) {
         // A measurement has no published value beside it, and needs the room.
         grid->addWidget(value, row, 1, 1, 2);
@@ -131,6 +135,13 @@ QLabel* EvaluationPanel::AddSection(QGridLayout* grid, int row, const QString& c
     return label;
 }
 
+void EvaluationPanel::SetValue(const QString& name, const QString& text) {
+    QLabel* label = values_.at(name);
+    label->setText(text);
+    // A screen reader that reaches the value hears what it is, too.
+    label->setAccessibleName(captions_.at(name) + QStringLiteral(": ") + text);
+}
+
 QString EvaluationPanel::ValueText(const QString& name) const {
     if (name == QLatin1String("fit")) {
         return fit_->isHidden() ? QString() : fit_->text();
@@ -143,25 +154,24 @@ void EvaluationPanel::ShowEvaluation(const SliderPositions& sliders,
                                      const std::optional<RealSystem>& system, bool changed) {
     const auto v = ByKey(SummaryRows(sliders, system));
     const QString degree = QStringLiteral("°");
-    values_[QStringLiteral("inclination")]->setText(Number(v.at("inclination"), 0) + degree);
-    values_[QStringLiteral("mass_ratio")]->setText(Number(v.at("mass_ratio"), 1));
-    values_[QStringLiteral("eccentricity")]->setText(Number(v.at("eccentricity"), 2));
-    values_[QStringLiteral("periastron_star")]->setText(Number(v.at("periastron_star"), 1) +
-                                                        degree);
+    SetValue(QStringLiteral("inclination"), Number(v.at("inclination"), 0) + degree);
+    SetValue(QStringLiteral("mass_ratio"), Number(v.at("mass_ratio"), 1));
+    SetValue(QStringLiteral("eccentricity"), Number(v.at("eccentricity"), 2));
+    SetValue(QStringLiteral("periastron_star"), Number(v.at("periastron_star"), 1) + degree);
     const QString star = tr("Sternmassen");
     if (system) {
-        values_[QStringLiteral("K")]->setText(Number(v.at("K_physical"), 1) + tr(" km/s"));
-        values_[QStringLiteral("f_M")]->setText(Number(v.at("f_M_physical"), 2) + tr(" M☉"));
-        values_[QStringLiteral("M_min")]->setText(Number(v.at("M_min_physical"), 2) + tr(" M☉"));
+        SetValue(QStringLiteral("K"), Number(v.at("K_physical"), 1) + tr(" km/s"));
+        SetValue(QStringLiteral("f_M"), Number(v.at("f_M_physical"), 2) + tr(" M☉"));
+        SetValue(QStringLiteral("M_min"), Number(v.at("M_min_physical"), 2) + tr(" M☉"));
         meaning_->setText(tr("Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen "
                              "bei M★ = %3 M☉, P = %4 d).")
                               .arg(Number(v.at("M_min_physical"), 1), Number(v.at("M_min"), 1),
                                    Number(system->starMass, 2),
                                    QLocale().toString(system->periodDays, 'g', 8)));
     } else {
-        values_[QStringLiteral("K")]->setText(Number(v.at("K"), 2));
-        values_[QStringLiteral("f_M")]->setText(Number(v.at("f_M"), 3));
-        values_[QStringLiteral("M_min")]->setText(Number(v.at("M_min"), 2));
+        SetValue(QStringLiteral("K"), Number(v.at("K"), 2));
+        SetValue(QStringLiteral("f_M"), Number(v.at("f_M"), 3));
+        SetValue(QStringLiteral("M_min"), Number(v.at("M_min"), 2));
         meaning_->setText(
             tr("Das Schwarze Loch hat mindestens %1 %2.").arg(Number(v.at("M_min"), 1), star));
     }
@@ -202,8 +212,8 @@ void EvaluationPanel::ShowMeasurement(const std::optional<ChartSample>& a,
         }
         return text;
     };
-    values_[QStringLiteral("marker_A")]->setText(a ? moment(*a) : tr("–"));
-    values_[QStringLiteral("marker_B")]->setText(b ? moment(*b) : tr("–"));
+    SetValue(QStringLiteral("marker_A"), a ? moment(*a) : tr("–"));
+    SetValue(QStringLiteral("marker_B"), b ? moment(*b) : tr("–"));
     if (a && b) {
         const double dt = b->periods - a->periods;
         const double dv = b->velocity - a->velocity;
@@ -216,11 +226,11 @@ void EvaluationPanel::ShowMeasurement(const std::optional<ChartSample>& a,
                                    Number(dv * units->KmsPerChartUnit(), 1));
             measured = Number(k * units->KmsPerChartUnit(), 1) + tr(" km/s");
         }
-        values_[QStringLiteral("difference")]->setText(difference);
-        values_[QStringLiteral("K_measured")]->setText(measured);
+        SetValue(QStringLiteral("difference"), difference);
+        SetValue(QStringLiteral("K_measured"), measured);
     } else {
-        values_[QStringLiteral("difference")]->setText(tr("–"));
-        values_[QStringLiteral("K_measured")]->setText(tr("–"));
+        SetValue(QStringLiteral("difference"), tr("–"));
+        SetValue(QStringLiteral("K_measured"), tr("–"));
     }
 }
 
@@ -253,6 +263,7 @@ void EvaluationPanel::ShowFit(const std::optional<FitResult>& fit, std::size_t c
         lines << resolution;
     }
     fit_->setText(lines.join(QLatin1Char('\n')));
+    fit_->setAccessibleName(lines.join(QLatin1Char(' ')));
     fit_->setVisible(!lines.isEmpty());
 }
 

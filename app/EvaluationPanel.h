@@ -46,6 +46,7 @@ public:
 private:
     QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, const QString& name,
                    bool wide = false);
+    void SetValue(const QString& name, const QString& text);
     QLabel* AddSection(QGridLayout* grid, int row, const QString& caption);
 
     QComboBox* systemChoice_;
@@ -55,6 +56,7 @@ private:
     QLabel* fit_;
     std::map<QString, QLabel*> values_;
     std::map<QString, QLabel*> published_;
+    std::map<QString, QString> captions_;
 };
 
 } // namespace doppelstern

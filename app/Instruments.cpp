@@ -1,6 +1,7 @@
 #include "Instruments.h"
 
 #include "ErrorGuard.h"
+#include "Evaluation.h"
 #include "EvaluationPanel.h"
 #include "Style.h"
 #include "Unit1.h"
@@ -10,8 +11,10 @@
 #include <QEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 
@@ -60,6 +63,12 @@ Instruments::Instruments(TForm1& form)
     });
     connect(panel_->SystemChoice(), &QComboBox::activated, this,
             [this](int index) { ErrorGuard::Run([this, index] { ChooseSystem(index); }); });
+    // Stop, Weiter and the pages change whether the simulation runs without drawing the scene.
+    for (QPushButton* button :
+         {form.Button1, form.Button3, form.Button7, form.Button8, form.Button4, form.Button9}) {
+        connect(button, &QPushButton::clicked, this,
+                [this] { ErrorGuard::Run([this] { DescribeViews(); }); });
+    }
     markedErasures_ = form.Chart.Erasures();
     ShowEvaluation();
 }
@@ -137,6 +146,7 @@ void Instruments::ClickChart(QPoint point) {
     panel_->ShowMeasurement(markerA_, markerB_, Units());
     RedrawChartMarks();
     RedrawRings();
+    DescribeViews();
 }
 
 void Instruments::ClearMarkers() {
@@ -227,7 +237,41 @@ void Instruments::DropMarksOfAnErasedCurve() {
     }
 }
 
+bool Instruments::Running() const {
+    // The first picture's tick runs the timer once at a chart time far below zero.
+    return form_.Timer4->isActive() && form_.State.PlotTime >= 0;
+}
+
+void Instruments::DescribeViews() {
+    const QLocale locale;
+    const Evaluation e = Evaluate(form_.Sliders());
+    const bool running = Running();
+    describedRunning_ = running;
+    describedRotated_ = form_.State.SceneRotated;
+    const QString state = running ? tr("die Simulation läuft") : tr("die Simulation steht");
+    QString chart =
+        tr("Radialgeschwindigkeit: K = %1, e = %2, i = %3°; %4")
+            .arg(locale.toString(e.semiAmplitude, 'f', 2), locale.toString(e.eccentricity, 'f', 2))
+            .arg(form_.Sliders().inclination)
+            .arg(state);
+    if (markerA_ && markerB_) {
+        chart += tr("; K gemessen = %1")
+                     .arg(locale.toString(std::abs(markerA_->velocity - markerB_->velocity) / 2,
+                                          'f', 2));
+    }
+    form_.PaintBox2->setAccessibleDescription(chart);
+    form_.PaintBox1->setAccessibleDescription(
+        tr("Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; %3; %4")
+            .arg(form_.Sliders().inclination)
+            .arg(locale.toString(e.massRatio, 'f', 1),
+                 form_.State.SceneRotated ? tr("Szene um 90° gedreht") : tr("Szene nicht gedreht"),
+                 state));
+}
+
 void Instruments::SceneDrawn() {
+    if (Running() != describedRunning_ || form_.State.SceneRotated != describedRotated_) {
+        DescribeViews();
+    }
     DropMarksOfAnErasedCurve();
     if (!markerA_ && !markerB_) {
         return;
@@ -250,6 +294,7 @@ void Instruments::SlidersMoved() {
 void Instruments::ShowEvaluation() {
     panel_->ShowEvaluation(form_.Sliders(), system_, systemChanged_);
     panel_->ShowMeasurement(markerA_, markerB_, Units());
+    DescribeViews();
 }
 
 void Instruments::ChooseSystem(int index) {

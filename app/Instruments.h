@@ -59,6 +59,9 @@ private:
     void SceneDrawn();
     void DropMarksOfAnErasedCurve();
     void RedrawChartMarks();
+    // What a screen reader says the chart and the scene show.
+    void DescribeViews();
+    bool Running() const;
     std::vector<StarRing> Rings() const;
     void RedrawRings();
 
@@ -78,6 +81,8 @@ private:
     std::optional<RealSystem> system_;
     bool systemChanged_ = false;
     bool applyingSystem_ = false;
+    bool describedRunning_ = false;
+    bool describedRotated_ = false;
 };
 
 } // namespace doppelstern

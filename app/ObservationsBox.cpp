@@ -80,6 +80,15 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     Import = Named(new QPushButton(tr("Importieren…"), this), "Import");
     Print = Named(new QPushButton(tr("Drucken…"), this), "Print");
 
+    // Spin boxes and the code box have no caption of their own for a screen reader.
+    Count->setAccessibleName(tr("Anzahl der Beobachtungen"));
+    Span->setAccessibleName(tr("Zeitspanne in Perioden"));
+    Sigma->setAccessibleName(tr("Streuung der Messungen"));
+    Seed->setAccessibleName(tr("Startwert des Zufallsgenerators"));
+    TaskCode->setAccessibleName(tr("Code der Aufgabe"));
+    QualityLine->setAccessibleDescription(tr("Güte der Modellkurve"));
+    Export->setAccessibleName(tr("Exportieren"));
+
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 6, 12, 6);
     grid->setHorizontalSpacing(6);

@@ -54,6 +54,7 @@ void Enable(QTimer* timer) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), frames_(new FramePacer(this)) {
     CreateControls();
+    DescribeForScreenReaders();
     SetFocusOrder();
     ErrorGuard::Run([this] { FormCreate(); });
     ConnectEvents();

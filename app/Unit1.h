@@ -143,6 +143,7 @@ protected:
 private:
     // Unit1Design.cpp
     void CreateControls();
+    void DescribeForScreenReaders();
     void SetFocusOrder();
     void ConnectEvents();
 

@@ -310,6 +310,29 @@ QImage FormulaPage() {
 
 // 32 x 32 in 256 colours: a grey tilted orbit, a large yellow star at its lower left and a
 // small blue companion at its top, on black.
+// The window's icon is the 32-pixel one; the desktop gets the same drawing at its usual sizes.
+QImage IconAt(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    p.translate(16, 16);
+    p.rotate(-30);
+    p.setPen(QPen(QColor(150, 150, 150), 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(-14, -7, 28, 14));
+    p.rotate(30);
+    p.translate(-16, -16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 230, 0));
+    p.drawEllipse(QRectF(2, 13, 14, 14));
+    p.setBrush(QColor(60, 130, 255));
+    p.drawEllipse(QRectF(20, 3, 7, 7));
+    p.end();
+    return image;
+}
+
 QImage Icon() {
     QImage image = Canvas(32, 32, Qt::black);
     QPainter p(&image);
@@ -369,6 +392,11 @@ const Maker Makers[] = {
     {"arrow-left.png", [] { return Arrow(false); }},
     {"arrow-right.png", [] { return Arrow(true); }},
     {"check.png", CheckMark},
+    {"icon-16.png", [] { return IconAt(16); }},
+    {"icon-48.png", [] { return IconAt(48); }},
+    {"icon-64.png", [] { return IconAt(64); }},
+    {"icon-128.png", [] { return IconAt(128); }},
+    {"icon-256.png", [] { return IconAt(256); }},
 };
 
 } // namespace

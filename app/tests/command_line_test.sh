@@ -40,7 +40,8 @@ near "$(value "$out" K_physical)" 66.7 1.4 || fail "Gaia BH1 K: $(value "$out" K
 [[ $(value "$out" published_K) == 66.7 ]] || fail "published K"
 [[ $(value "$out" inclination) == 127 ]] || fail "Gaia BH1 inclination"
 
-for bad in "--eccentricity 0.95" "--inclination abc" "--system Sonne" "--mass-ratio 2" "--frobnicate"; do
+for bad in "--eccentricity 0.95" "--inclination abc" "--system Sonne" "--mass-ratio 2" "--frobnicate" \
+    "--task 3622-6GA1-9R18-D7BH-FK0H"; do
     # shellcheck disable=SC2086
     run --summary $bad >/dev/null 2>/tmp/doppelstern-cli-$$.err
     status=$?

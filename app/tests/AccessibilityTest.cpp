@@ -1,0 +1,121 @@
+// Screen readers: every control has a name, the value boxes and sliders expose their values, the
+// chart and the scene say what they show.
+
+#include "FormWorld.h"
+
+#include "EvaluationPanel.h"
+#include "Instruments.h"
+#include "ObservationDesk.h"
+#include "Shortcuts.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace doppelstern;
+
+namespace {
+
+struct ReaderWorld : testing::FormWorld {
+    ReaderWorld() : instruments(form), desk(form, instruments) {
+        InstallShortcuts(form, instruments, desk);
+        ShowAndActivate();
+    }
+    static QString Say(QWidget* widget, QAccessible::Text what) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face == nullptr ? QString() : face->text(what);
+    }
+    Instruments instruments;
+    ObservationDesk desk;
+};
+
+bool IsControl(QWidget* w) {
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+           qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+           qobject_cast<QAbstractSpinBox*>(w);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlHasAName() {
+        ReaderWorld w;
+        int controls = 0;
+        for (QWidget* widget : w.form.findChildren<QWidget*>()) {
+            if (!IsControl(widget) || widget->parent() == nullptr ||
+                qobject_cast<QLineEdit*>(widget->parent())) {
+                continue; // the line edit inside a spin box speaks for it
+            }
+            if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+                (widget->objectName().isEmpty() && qobject_cast<QScrollBar*>(widget))) {
+                continue; // Qt's own parts: a spin box's editor, a list's scroll bar
+            }
+            ++controls;
+            QVERIFY2(!ReaderWorld::Say(widget, QAccessible::Name).isEmpty(),
+                     qPrintable(widget->objectName() + QStringLiteral(" ") +
+                                widget->metaObject()->className()));
+        }
+        // The loop really visited the window: its 23 designed controls and the new column's.
+        QVERIFY(controls > 30);
+    }
+
+    void valuesAreExposed() {
+        ReaderWorld w;
+        QCOMPARE(ReaderWorld::Say(w.form.Edit1, QAccessible::Value), QStringLiteral("30"));
+        QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(w.form.ScrollBar1);
+        QVERIFY(slider && slider->valueInterface());
+        QCOMPARE(slider->valueInterface()->currentValue().toInt(), 30);
+        QCOMPARE(ReaderWorld::Say(w.form.ScrollBar1, QAccessible::Name),
+                 QStringLiteral("Inklinationswinkel"));
+        w.form.ScrollBar1->setValue(60);
+        QCOMPARE(ReaderWorld::Say(w.form.Edit1, QAccessible::Value), QStringLiteral("60"));
+        QCOMPARE(slider->valueInterface()->currentValue().toInt(), 60);
+        const QLabel* k = w.instruments.Panel()->findChild<QLabel*>(QStringLiteral("K"));
+        QVERIFY(k);
+        QCOMPARE(ReaderWorld::Say(const_cast<QLabel*>(k), QAccessible::Name),
+                 QStringLiteral("K: ") + k->text());
+    }
+
+    // The chart and the scene describe what they show, and follow the run and the sliders.
+    void chartAndSceneDescribeThemselves() {
+        ReaderWorld w;
+        const auto chart = [&] {
+            return ReaderWorld::Say(w.form.PaintBox2, QAccessible::Description);
+        };
+        const auto scene = [&] {
+            return ReaderWorld::Say(w.form.PaintBox1, QAccessible::Description);
+        };
+        QVERIFY2(chart().contains(QStringLiteral("K = %1").arg(QLocale().toString(24.59, 'f', 2))),
+                 qPrintable(chart()));
+        QVERIFY2(chart().contains(QStringLiteral("steht")), qPrintable(chart()));
+        w.form.Button1->click();
+        w.Ticks(2);
+        QVERIFY2(chart().contains(QStringLiteral("läuft")), qPrintable(chart()));
+        QVERIFY(scene().contains(QStringLiteral("läuft")));
+        w.form.Button3->click();
+        QVERIFY(chart().contains(QStringLiteral("steht")));
+        w.form.Button7->click();
+        w.form.ScrollBar1->setValue(90);
+        QVERIFY(chart().contains(QStringLiteral("i = 90°")));
+        QVERIFY(scene().contains(QStringLiteral("Inklination 90°")));
+        w.form.Button10->click();
+        w.Ticks(1);
+        QVERIFY2(scene().contains(QStringLiteral("gedreht")) &&
+                     !scene().contains(QStringLiteral("nicht gedreht")),
+                 qPrintable(scene()));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
