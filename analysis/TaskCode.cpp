@@ -112,18 +112,24 @@ DecodedTask DecodeTask(std::string_view code) {
         const auto digit = DigitOf(c);
         if (!digit) {
             return {std::nullopt,
-                    std::string("Das Zeichen '") + c + "' kommt in Aufgabencodes nicht vor"};
+                    std::string("Das Zeichen '") + c + "' kommt in Aufgabencodes nicht vor",
+                    DecodedTask::Problem::Character, std::string(1, c)};
         }
         digits.push_back(*digit);
     }
     if (digits.size() != PayloadLength + 1) {
-        return {std::nullopt, "Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat " +
-                                  std::to_string(digits.size())};
+        return {std::nullopt,
+                "Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat " +
+                    std::to_string(digits.size()),
+                DecodedTask::Problem::Length, std::to_string(digits.size())};
     }
     const int check = digits.back();
     digits.pop_back();
     if (CheckCharacter(digits) != check) {
-        return {std::nullopt, "Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt"};
+        return {std::nullopt,
+                "Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt",
+                DecodedTask::Problem::Check,
+                {}};
     }
     std::vector<bool> bits;
     for (const int digit : digits) {
@@ -140,12 +146,18 @@ DecodedTask DecodeTask(std::string_view code) {
         }
         values[f] = std::int64_t(stored) + Fields[f].offset;
         if (values[f] < Fields[f].low || values[f] > Fields[f].high) {
-            return {std::nullopt, "Der Aufgabencode enthält einen Wert außerhalb der Regler"};
+            return {std::nullopt,
+                    "Der Aufgabencode enthält einen Wert außerhalb der Regler",
+                    DecodedTask::Problem::Range,
+                    {}};
         }
     }
     for (; at < bits.size(); ++at) {
         if (bits[at]) {
-            return {std::nullopt, "Der Aufgabencode ist nicht stimmig"};
+            return {std::nullopt,
+                    "Der Aufgabencode ist nicht stimmig",
+                    DecodedTask::Problem::Check,
+                    {}};
         }
     }
     Task task;
@@ -154,9 +166,12 @@ DecodedTask DecodeTask(std::string_view code) {
     task.plan = {std::int32_t(values[4]), double(values[5]) / 10, double(values[6]) / 10,
                  std::uint32_t(values[7])};
     if (task.plan.count > TicksInSpan(task.plan.spanPeriods)) {
-        return {std::nullopt, "Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte"};
+        return {std::nullopt,
+                "Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte",
+                DecodedTask::Problem::Crowded,
+                {}};
     }
-    return {task, {}};
+    return {task, {}, DecodedTask::Problem::None, {}};
 }
 
 Task DrawTask(std::uint32_t seed, const ObservationPlan& plan) {

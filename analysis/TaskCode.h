@@ -30,8 +30,11 @@ struct Task {
 std::string EncodeTask(const Task& task);
 
 struct DecodedTask {
+    enum class Problem { None, Character, Length, Check, Range, Crowded };
     std::optional<Task> task;
     std::string error; // German, for the message box
+    Problem problem = Problem::None;
+    std::string detail; // the wrong character, or the length found
 };
 DecodedTask DecodeTask(std::string_view code);
 

@@ -12,10 +12,6 @@ namespace doppelstern {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // A number as a box shows it, with '.' or ',' as the decimal point, within [low, high], turned
 // into slider steps.
 std::optional<std::int32_t> ReadStep(const QCommandLineParser& parser, const QString& option,
@@ -27,14 +23,42 @@ std::optional<std::int32_t> ReadStep(const QCommandLineParser& parser, const QSt
     bool ok = false;
     const double value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < low || value > high) {
-        error = Translate("--%1: \"%2\" ist keine Zahl von %3 bis %4")
-                    .arg(option, text, QString::number(low), QString::number(high));
+        error =
+            QCoreApplication::translate("CommandLine", "--%1: \"%2\" ist keine Zahl von %3 bis %4")
+                .arg(option, text, QString::number(low), QString::number(high));
         return std::nullopt;
     }
     return static_cast<std::int32_t>(std::lround(value * stepsPerUnit));
 }
 
 } // namespace
+
+QString TaskCodeMessage(const DecodedTask& decoded) {
+    const QString detail = QString::fromStdString(decoded.detail);
+    switch (decoded.problem) {
+    case DecodedTask::Problem::Character:
+        return QCoreApplication::translate("CommandLine",
+                                           "Das Zeichen '%1' kommt in Aufgabencodes nicht vor")
+            .arg(detail);
+    case DecodedTask::Problem::Length:
+        return QCoreApplication::translate(
+                   "CommandLine",
+                   "Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat %1")
+            .arg(detail);
+    case DecodedTask::Problem::Check:
+        return QCoreApplication::translate(
+            "CommandLine", "Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt");
+    case DecodedTask::Problem::Range:
+        return QCoreApplication::translate(
+            "CommandLine", "Der Aufgabencode enthält einen Wert außerhalb der Regler");
+    case DecodedTask::Problem::Crowded:
+        return QCoreApplication::translate(
+            "CommandLine", "Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte");
+    case DecodedTask::Problem::None:
+        break;
+    }
+    return QString();
+}
 
 SliderPositions CommandLineChoice::Sliders() const {
     SliderPositions sliders = system ? NearestSliders(*system) : SliderPositions{};
@@ -49,9 +73,10 @@ SliderPositions CommandLineChoice::Sliders() const {
 }
 
 void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        Translate("Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes "
-                  "Loch umkreisen ihren Schwerpunkt."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes "
+        "Loch umkreisen ihren Schwerpunkt."));
     parser.addHelpOption();
     parser.addVersionOption();
     QStringList names;
@@ -60,22 +85,33 @@ void AddOptions(QCommandLineParser& parser) {
     }
     parser.addOptions({
         {QStringLiteral("summary"),
-         Translate("Gibt die Auswertung aus (Name, Wert, Einheit je Zeile) und endet, ohne ein "
-                   "Fenster zu öffnen.")},
-        {QStringLiteral("inclination"), Translate("Inklinationswinkel in Grad (0 bis 360)."),
+         QCoreApplication::translate(
+             "CommandLine",
+             "Gibt die Auswertung aus (Name, Wert, Einheit je Zeile) und endet, ohne ein "
+             "Fenster zu öffnen.")},
+        {QStringLiteral("inclination"),
+         QCoreApplication::translate("CommandLine", "Inklinationswinkel in Grad (0 bis 360)."),
          QStringLiteral("DEG")},
-        {QStringLiteral("mass-ratio"), Translate("Massenverhältnis SL / Stern (3 bis 33)."),
+        {QStringLiteral("mass-ratio"),
+         QCoreApplication::translate("CommandLine", "Massenverhältnis SL / Stern (3 bis 33)."),
          QStringLiteral("Q")},
-        {QStringLiteral("eccentricity"), Translate("Exzentrizität (0 bis 0.9)."),
+        {QStringLiteral("eccentricity"),
+         QCoreApplication::translate("CommandLine", "Exzentrizität (0 bis 0.9)."),
          QStringLiteral("E")},
         {QStringLiteral("periastron"),
-         Translate("Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360)."),
+         QCoreApplication::translate(
+             "CommandLine", "Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360)."),
          QStringLiteral("DEG")},
+        {QStringLiteral("lang"),
+         QCoreApplication::translate("CommandLine", "Sprache: de (Vorgabe) oder en."),
+         QStringLiteral("LANG")},
         {QStringLiteral("task"),
-         Translate("Lädt die Aufgabe mit diesem Code (\"Aufgabe: unbekanntes System\")."),
+         QCoreApplication::translate(
+             "CommandLine", "Lädt die Aufgabe mit diesem Code (\"Aufgabe: unbekanntes System\")."),
          QStringLiteral("CODE")},
         {QStringLiteral("system"),
-         Translate("Ein veröffentlichtes System: %1.").arg(names.join(QStringLiteral(", "))),
+         QCoreApplication::translate("CommandLine", "Ein veröffentlichtes System: %1.")
+             .arg(names.join(QStringLiteral(", "))),
          QStringLiteral("NAME")},
     });
 }
@@ -92,7 +128,8 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
             for (const RealSystem& system : RealSystems()) {
                 names << QString::fromUtf8(system.name.data(), qsizetype(system.name.size()));
             }
-            error = Translate("--system: \"%1\" ist nicht bekannt; bekannt sind: %2")
+            error = QCoreApplication::translate(
+                        "CommandLine", "--system: \"%1\" ist nicht bekannt; bekannt sind: %2")
                         .arg(name, names.join(QStringLiteral(", ")));
         }
     }
@@ -101,7 +138,7 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
         if (decoded.task) {
             choice.task = decoded.task;
         } else {
-            error = QStringLiteral("--task: ") + QString::fromStdString(decoded.error);
+            error = QStringLiteral("--task: ") + TaskCodeMessage(decoded);
         }
     }
     choice.inclination = ReadStep(parser, QStringLiteral("inclination"), 0, 360, 1, error);
@@ -109,7 +146,8 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
     choice.eccentricity = ReadStep(parser, QStringLiteral("eccentricity"), 0, 0.9, 100, error);
     choice.periastron = ReadStep(parser, QStringLiteral("periastron"), 0, 360, 1, error);
     if (!parser.positionalArguments().isEmpty() && error.isEmpty()) {
-        error = Translate("unerwartetes Argument \"%1\"").arg(parser.positionalArguments().first());
+        error = QCoreApplication::translate("CommandLine", "unerwartetes Argument \"%1\"")
+                    .arg(parser.positionalArguments().first());
     }
     if (!error.isEmpty()) {
         return {std::nullopt, error};

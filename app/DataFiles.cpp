@@ -18,10 +18,6 @@ namespace {
 // Ticks of one chart sweep: observations lie within it.
 constexpr int MaxTick = 800;
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("DataFiles", text);
-}
-
 [[noreturn]] void Fail(const QString& message) {
     throw std::runtime_error(message.toStdString());
 }
@@ -95,7 +91,7 @@ QString SamplesCsv(const std::vector<ChartSample>& samples,
 std::vector<Observation> ParseObservationsCsv(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.isEmpty() || lines.first().trimmed().isEmpty()) {
-        Fail(Translate("Die Datei ist leer"));
+        Fail(QCoreApplication::translate("DataFiles", "Die Datei ist leer"));
     }
     const QString headerLine = lines.first().trimmed();
     const QChar separator =
@@ -105,8 +101,9 @@ std::vector<Observation> ParseObservationsCsv(const QString& text) {
     const int velocityColumn = int(header.indexOf(QStringLiteral("velocity_chart_units")));
     const int sigmaColumn = int(header.indexOf(QStringLiteral("sigma_chart_units")));
     if (tickColumn < 0 || velocityColumn < 0 || sigmaColumn < 0) {
-        Fail(Translate("Zeile 1: die Kopfzeile nennt nicht die Spalten tick, "
-                       "velocity_chart_units und sigma_chart_units"));
+        Fail(QCoreApplication::translate("DataFiles",
+                                         "Zeile 1: die Kopfzeile nennt nicht die Spalten tick, "
+                                         "velocity_chart_units und sigma_chart_units"));
     }
     std::vector<Observation> observations;
     for (int k = 1; k < lines.size(); ++k) {
@@ -116,36 +113,40 @@ std::vector<Observation> ParseObservationsCsv(const QString& text) {
         }
         const QStringList fields = line.split(separator);
         const auto bad = [&](const QString& why) {
-            Fail(Translate("Zeile %1: %2").arg(k + 1).arg(why));
+            Fail(QCoreApplication::translate("DataFiles", "Zeile %1: %2").arg(k + 1).arg(why));
         };
         if (fields.size() != header.size()) {
-            bad(Translate("%1 Felder statt %2").arg(fields.size()).arg(header.size()));
+            bad(QCoreApplication::translate("DataFiles", "%1 Felder statt %2")
+                    .arg(fields.size())
+                    .arg(header.size()));
         }
         const auto number = [&](int column) {
             bool ok = false;
             const double value =
                 QString(fields[column]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             if (!ok || !std::isfinite(value)) {
-                bad(Translate("\"%1\" ist keine Zahl").arg(fields[column]));
+                bad(QCoreApplication::translate("DataFiles", "\"%1\" ist keine Zahl")
+                        .arg(fields[column]));
             }
             return value;
         };
         bool tickOk = false;
         const int tick = fields[tickColumn].toInt(&tickOk);
         if (!tickOk || tick < 1 || tick > MaxTick) {
-            bad(Translate("der Tick \"%1\" liegt nicht zwischen 1 und %2")
+            bad(QCoreApplication::translate("DataFiles",
+                                            "der Tick \"%1\" liegt nicht zwischen 1 und %2")
                     .arg(fields[tickColumn])
                     .arg(MaxTick));
         }
         const double velocity = number(velocityColumn);
         const double sigma = number(sigmaColumn);
         if (sigma < 0) {
-            bad(Translate("die Streuung ist negativ"));
+            bad(QCoreApplication::translate("DataFiles", "die Streuung ist negativ"));
         }
         observations.push_back({tick, double(tick) / TicksPerPeriod, velocity, sigma});
     }
     if (observations.empty()) {
-        Fail(Translate("Die Datei enthält keine Beobachtungen"));
+        Fail(QCoreApplication::translate("DataFiles", "Die Datei enthält keine Beobachtungen"));
     }
     return observations;
 }
@@ -153,12 +154,14 @@ std::vector<Observation> ParseObservationsCsv(const QString& text) {
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        Fail(Translate("%1 kann nicht geschrieben werden: %2").arg(path, file.errorString()));
+        Fail(QCoreApplication::translate("DataFiles", "%1 kann nicht geschrieben werden: %2")
+                 .arg(path, file.errorString()));
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        Fail(Translate("%1 kann nicht geschrieben werden: %2").arg(path, why));
+        Fail(QCoreApplication::translate("DataFiles", "%1 kann nicht geschrieben werden: %2")
+                 .arg(path, why));
     }
 }
 
@@ -168,7 +171,8 @@ void WritePng(const QString& path, const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
     if (!writer.write(image)) {
-        Fail(Translate("Das Bild kann nicht erzeugt werden: %1").arg(writer.errorString()));
+        Fail(QCoreApplication::translate("DataFiles", "Das Bild kann nicht erzeugt werden: %1")
+                 .arg(writer.errorString()));
     }
     WriteFileAtomically(path, bytes);
 }
@@ -176,7 +180,8 @@ void WritePng(const QString& path, const QImage& image) {
 QString ReadTextFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Fail(Translate("%1 kann nicht gelesen werden: %2").arg(path, file.errorString()));
+        Fail(QCoreApplication::translate("DataFiles", "%1 kann nicht gelesen werden: %2")
+                 .arg(path, file.errorString()));
     }
     return QString::fromUtf8(file.readAll());
 }

@@ -1,6 +1,7 @@
 #include "ErrorGuard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -24,6 +25,23 @@ void ShowBox(const QString& text) {
     box.exec();
 }
 
+// The model and the analysis are plain C++ and speak German, like the program; their fixed
+// messages are listed here so that the translation tools find them, and translated on the way
+// to the box.
+[[maybe_unused]] const char* const PlainMessages[] = {
+    QT_TRANSLATE_NOOP("Messages", "Arithmetischer Überlauf"),
+    QT_TRANSLATE_NOOP("Messages", "Fehler bei Bereichsprüfung"),
+    QT_TRANSLATE_NOOP("Messages", "Gleitkommadivision durch Null"),
+    QT_TRANSLATE_NOOP("Messages", "Gleitkommaüberlauf"),
+    QT_TRANSLATE_NOOP("Messages", "Ungültige Gleitkommaoperation"),
+    QT_TRANSLATE_NOOP("Messages", "Massenfunktion außerhalb des Bereichs"),
+    QT_TRANSLATE_NOOP("Messages", "Anzahl der Beobachtungen außerhalb von 3 bis 500"),
+    QT_TRANSLATE_NOOP("Messages", "Zeitspanne außerhalb von 0,2 bis 3,2 Perioden"),
+    QT_TRANSLATE_NOOP("Messages", "Streuung muss eine Zahl ab 0 sein"),
+    QT_TRANSLATE_NOOP("Messages", "Mehr Beobachtungen als Zeitpunkte in der Zeitspanne"),
+    QT_TRANSLATE_NOOP("Messages", "Wert außerhalb dessen, was ein Aufgabencode fasst"),
+};
+
 } // namespace
 
 bool ErrorGuard::open_ = false;
@@ -33,7 +51,8 @@ void ErrorGuard::Report(const QString& message) {
         return;
     }
     open_ = true;
-    const QString text = message + QLatin1Char('.');
+    const QString text =
+        QCoreApplication::translate("Messages", message.toUtf8().constData()) + QLatin1Char('.');
     try {
         if (CurrentReporter()) {
             CurrentReporter()(text);

@@ -317,6 +317,7 @@ void Instruments::ChooseSystem(int index) {
     }
     ShowEvaluation();
     RedrawChartMarks();
+    emit SystemChosen();
 }
 
 } // namespace doppelstern

@@ -49,6 +49,10 @@ public:
                              std::vector<ChartCurvePoint> modelCurve);
     std::optional<PhysicalScale> Units() const;
 
+signals:
+    // A system was chosen, or the model without units.
+    void SystemChosen();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

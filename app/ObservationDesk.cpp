@@ -1,5 +1,6 @@
 #include "ObservationDesk.h"
 
+#include "CommandLine.h"
 #include "Constants.h"
 #include "DataFiles.h"
 #include "ErrorGuard.h"
@@ -132,7 +133,7 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments)
         connect(slider, &QScrollBar::valueChanged, this,
                 [this] { ErrorGuard::Run([this] { Redraw(); }); });
     }
-    connect(instruments.Panel()->SystemChoice(), &QComboBox::activated, this, [this] {
+    connect(&instruments, &Instruments::SystemChosen, this, [this] {
         ErrorGuard::Run([this] {
             ShowSigmaUnit();
             ShowFit();
@@ -230,7 +231,7 @@ void ObservationDesk::NewTask(std::uint32_t seed) {
 void ObservationDesk::LoadTask(const QString& code) {
     const DecodedTask decoded = DecodeTask(code.toStdString());
     if (!decoded.task) {
-        Fail(QString::fromStdString(decoded.error));
+        Fail(TaskCodeMessage(decoded));
     }
     ShowPlan(decoded.task->plan);
     SetObservations(Observe(decoded.task->hidden, decoded.task->plan));

@@ -62,17 +62,19 @@ QLabel* InstallShortcuts(TForm1& form, Instruments& instruments, ObservationDesk
     Describe(form.Button8, QStringLiteral("F1"));
     Describe(form.Button4, QStringLiteral("F2"));
     Describe(form.Button9, QStringLiteral("Esc"));
-    Describe(form.Button2, QStringLiteral("Strg+Q"));
+    Describe(form.Button2, QObject::tr("Strg+Q"));
 
     auto* help =
         new QLabel(QObject::tr("F5 Start · F6 Stop/Weiter · F7 Drehen · F1 Info · F2 Formeln\n"
-                               "Esc Zurück oder Marker löschen · Strg+Q Ende · F12 diese Zeile"),
+                               "Esc Zurück oder Marker löschen · F12 diese Hilfe\n"
+                               "Strg+S Export · Strg+P Drucken · Strg+Q Ende"),
                    &form);
     help->setObjectName(QStringLiteral("ShortcutHelp"));
     help->setGeometry(HelpLinePlace);
     help->setFont(DesignFont(12, false));
     help->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    help->setStyleSheet(QStringLiteral("color: white; background: rgb(65, 65, 65); padding: 4px;"));
+    help->setStyleSheet(
+        QStringLiteral("color: white; background: rgb(65, 65, 65); padding: 2px 4px;"));
     help->hide();
     Bind(form, Qt::Key_F12, [help] { help->setVisible(help->isHidden()); });
     return help;

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include "ErrorGuard.h"
+#include "Language.h"
 #include "Style.h"
 #include "Views.h"
 
@@ -120,7 +121,7 @@ QImage Picture(const char* name) {
 
 void TForm1::CreateControls() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Radialgeschwindigkeiten in Doppelsternsystemen"));
+    setWindowTitle(tr("Radialgeschwindigkeiten in Doppelsternsystemen"));
     setFont(DesignFont(11, false));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -130,9 +131,11 @@ void TForm1::CreateControls() {
 
     Shape1 = Place(new ShapeBox(this, QColor(79, 79, 79), Black), "Shape1", 0, 0, 1127, 1227);
     Image6 = Place(new PictureBox(this, Picture("background.png")), "Image6", 8, 8, 500, 680);
-    Image1 = Place(new PictureBox(this, Picture("axes.png")), "Image1", 516, 8, 488, 409);
+    Image1 = Place(new PictureBox(this, ResourcePicture(LocalisedPicture("axes"))), "Image1", 516,
+                   8, 488, 409);
     PaintBox1 = Place(new RasterView(this), "PaintBox1", 8, 8, 500, 580);
-    Image2 = Place(new PictureBox(this, Picture("telescope.png")), "Image2", 8, 612, 500, 100);
+    Image2 = Place(new PictureBox(this, ResourcePicture(LocalisedPicture("telescope"))), "Image2",
+                   8, 612, 500, 100);
     PaintBox2 = Place(new ChartView(this, Image1->Picture(), Chart.Surface()), "PaintBox2", 516, 8,
                       488, 409);
 
@@ -147,16 +150,14 @@ void TForm1::CreateControls() {
     Timer3 = MakeTimer(this, "Timer3", 50);
     Timer4 = MakeTimer(this, "Timer4", 10);
 
-    Label1 = MakeLabel(Panel2, "Label1", {16, 8, 122, 16}, QStringLiteral("Inklinationswinkel"),
+    Label1 = MakeLabel(Panel2, "Label1", {16, 8, 122, 16}, tr("Inklinationswinkel"), White, true);
+    Label2 = MakeLabel(Panel2, "Label2", {152, 8, 44, 16}, tr("( Grad )"), White, false);
+    Label3 = MakeLabel(Panel2, "Label3", {16, 64, 203, 16}, tr("Massenverhältnis (SL / Stern)"),
                        White, true);
-    Label2 =
-        MakeLabel(Panel2, "Label2", {152, 8, 44, 16}, QStringLiteral("( Grad )"), White, false);
-    Label3 = MakeLabel(Panel2, "Label3", {16, 64, 203, 16},
-                       QStringLiteral("Massenverhältnis (SL / Stern)"), White, true);
-    Label9 = MakeLabel(Panel2, "Label9", {16, 120, 162, 16},
-                       QStringLiteral("Exzentrizität der Ellipse"), White, true);
+    Label9 = MakeLabel(Panel2, "Label9", {16, 120, 162, 16}, tr("Exzentrizität der Ellipse"), White,
+                       true);
     Label8 = MakeLabel(Panel2, "Label8", {16, 176, 251, 16},
-                       QStringLiteral("Lage der Ellipse ( Periastronwinkel )"), White, true);
+                       tr("Lage der Ellipse ( Periastronwinkel )"), White, true);
     ScrollBar2 = MakeScrollBar(Panel2, "ScrollBar2", {16, 86, 241, 12}, 30, 330, 60, 10);
     ScrollBar1 = MakeScrollBar(Panel2, "ScrollBar1", {16, 30, 241, 12}, 0, 360, 30, 1);
     Edit1 = MakeEdit(Panel2, "Edit1", {271, 24, 41, 22}, false);
@@ -165,15 +166,15 @@ void TForm1::CreateControls() {
     Edit3 = MakeEdit(Panel2, "Edit3", {270, 136, 41, 22}, true);
     ScrollBar4 = MakeScrollBar(Panel2, "ScrollBar4", {16, 198, 241, 12}, -314, 314, -314, 1);
     Edit4 = MakeEdit(Panel2, "Edit4", {270, 192, 41, 22}, true);
-    Button5 = MakeButton(Panel2, "Button5", {206, 7, 51, 17}, QStringLiteral("edge on"), 11, false);
+    Button5 = MakeButton(Panel2, "Button5", {206, 7, 51, 17}, tr("edge on"), 11, false);
 
-    Button1 = MakeButton(Panel5, "Button1", {19, 12, 73, 25}, QStringLiteral("Start"));
-    Button7 = MakeButton(Panel5, "Button7", {113, 12, 73, 25}, QStringLiteral("Weiter"));
+    Button1 = MakeButton(Panel5, "Button1", {19, 12, 73, 25}, tr("Start"));
+    Button7 = MakeButton(Panel5, "Button7", {113, 12, 73, 25}, tr("Weiter"));
     Button7->hide();
-    Button3 = MakeButton(Panel5, "Button3", {113, 12, 73, 25}, QStringLiteral("Stop"));
-    Button8 = MakeButton(Panel5, "Button8", {207, 12, 73, 25}, QStringLiteral("Info"));
-    Button4 = MakeButton(Panel5, "Button4", {301, 12, 73, 25}, QStringLiteral("Formeln"));
-    Button2 = MakeButton(Panel5, "Button2", {395, 12, 73, 25}, QStringLiteral("Ende"));
+    Button3 = MakeButton(Panel5, "Button3", {113, 12, 73, 25}, tr("Stop"));
+    Button8 = MakeButton(Panel5, "Button8", {207, 12, 73, 25}, tr("Info"));
+    Button4 = MakeButton(Panel5, "Button4", {301, 12, 73, 25}, tr("Formeln"));
+    Button2 = MakeButton(Panel5, "Button2", {395, 12, 73, 25}, tr("Ende"));
 
     // Position 1, the largest scale, is at the top, and the arrow keys move the thumb the way
     // they point.
@@ -189,37 +190,32 @@ void TForm1::CreateControls() {
 
     Shape3 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape3", 8, 85, 137, 81);
     Shape4 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape4", 8, 8, 137, 71);
-    Label6 =
-        MakeLabel(Panel1, "Label6", {24, 14, 82, 16}, QStringLiteral("Bahnkurven"), White, true);
-    Label5 = MakeLabel(Panel1, "Label5", {24, 91, 103, 32},
-                       QStringLiteral("Szene um 90° um Hochachse"), White, true, true);
+    Label6 = MakeLabel(Panel1, "Label6", {24, 14, 82, 16}, tr("Bahnkurven"), White, true);
+    Label5 = MakeLabel(Panel1, "Label5", {24, 91, 103, 32}, tr("Szene um 90° um Hochachse"), White,
+                       true, true);
     Shape2 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape2", 8, 172, 137, 54);
-    Label4 =
-        MakeLabel(Panel1, "Label4", {24, 178, 73, 16}, QStringLiteral("Simulation"), Black, true);
-    RadioButton1 =
-        Place(new QRadioButton(QStringLiteral("sichtbar"), Panel1), "RadioButton1", 26, 36, 73, 17);
-    RadioButton2 = Place(new QRadioButton(QStringLiteral("unsichtbar"), Panel1), "RadioButton2", 26,
-                         57, 81, 17);
+    Label4 = MakeLabel(Panel1, "Label4", {24, 178, 73, 16}, tr("Simulation"), Black, true);
+    RadioButton1 = Place(new QRadioButton(tr("sichtbar"), Panel1), "RadioButton1", 26, 36, 73, 17);
+    RadioButton2 =
+        Place(new QRadioButton(tr("unsichtbar"), Panel1), "RadioButton2", 26, 57, 81, 17);
     for (QRadioButton* option : {RadioButton1, RadioButton2}) {
         option->setFont(DesignFont(13, false));
         option->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     }
     RadioButton1->setChecked(true);
-    Button11 = MakeButton(Panel1, "Button11", {18, 131, 113, 22}, QStringLiteral("Zurückdrehen"));
+    Button11 = MakeButton(Panel1, "Button11", {18, 131, 113, 22}, tr("Zurückdrehen"));
     Button11->hide();
-    Button10 = MakeButton(Panel1, "Button10", {18, 131, 113, 22}, QStringLiteral("Drehen"));
-    CheckBox1 =
-        Place(new QCheckBox(QStringLiteral("langsam"), Panel1), "CheckBox1", 26, 200, 94, 17);
+    Button10 = MakeButton(Panel1, "Button10", {18, 131, 113, 22}, tr("Drehen"));
+    CheckBox1 = Place(new QCheckBox(tr("langsam"), Panel1), "CheckBox1", 26, 200, 94, 17);
     CheckBox1->setFont(DesignFont(13, false));
     CheckBox1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
-    Image5 = Place(new PictureBox(Panel3, PictureResource("info.png")), "Image5", 6, 7, 488, 600);
+    Image5 = Place(new PictureBox(Panel3, LocalisedPicture("info")), "Image5", 6, 7, 488, 600);
     Label10 = MakeLabel(Panel3, "Label10", {341, 670, 145, 16},
                         QStringLiteral("Doppelstern · 2024"), White, false);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Image3 =
-        Place(new PictureBox(Panel3, PictureResource("formulas.png")), "Image3", 6, 7, 488, 600);
-    Button9 = MakeButton(Panel3, "Button9", {192, 632, 129, 25}, QStringLiteral("Zurück"));
+    Image3 = Place(new PictureBox(Panel3, LocalisedPicture("formulas")), "Image3", 6, 7, 488, 600);
+    Button9 = MakeButton(Panel3, "Button9", {192, 632, 129, 25}, tr("Zurück"));
 }
 
 void TForm1::DescribeForScreenReaders() {

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "ErrorGuard.h"
 #include "Instruments.h"
+#include "Language.h"
 #include "ObservationDesk.h"
 #include "Shortcuts.h"
 #include "Style.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -43,6 +45,29 @@ void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::TFor
     }
 }
 
+// The language asked for with --lang, before anything is translated; German without it. An
+// unknown one is reported with the available ones.
+std::optional<doppelstern::Language> ChosenLanguage(const QStringList& arguments) {
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        QString code;
+        if (arguments[k] == QLatin1String("--lang") && k + 1 < arguments.size()) {
+            code = arguments[k + 1];
+        } else if (arguments[k].startsWith(QLatin1String("--lang="))) {
+            code = arguments[k].mid(7);
+        } else {
+            continue;
+        }
+        const auto language = doppelstern::LanguageFromCode(code);
+        if (!language) {
+            std::fprintf(stderr, "doppelstern: --lang: \"%s\" is not available (%s)\n",
+                         qPrintable(code),
+                         qPrintable(doppelstern::LanguageCodes().join(QStringLiteral(", "))));
+        }
+        return language;
+    }
+    return doppelstern::Language::German;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +80,11 @@ int main(int argc, char** argv) {
         if (doppelstern::WantsNoWindow(arguments)) {
             QCoreApplication application(argc, argv);
             Describe();
+            const auto language = ChosenLanguage(QCoreApplication::arguments());
+            if (!language) {
+                return 2;
+            }
+            const doppelstern::LanguageScope translated(*language);
             return doppelstern::RunWithoutWindow(QCoreApplication::arguments());
         }
     }
@@ -69,6 +99,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // No display name: Qt would append it to the caption that window managers show.
     Describe();
+    const auto language = ChosenLanguage(QApplication::arguments());
+    if (!language) {
+        return 2;
+    }
+    const doppelstern::LanguageScope translated(*language);
     QCommandLineParser parser;
     doppelstern::AddOptions(parser);
     const doppelstern::ReadResult read =

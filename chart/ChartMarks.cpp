@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+
 #include <QPolygonF>
+#include <algorithm>
 
 namespace doppelstern {
 
@@ -42,6 +44,9 @@ void DrawCursor(QPainter& painter, const ChartCursor& cursor) {
     if (box.bottom() > ChartArea.bottom()) {
         box.moveBottom(cursor.position.y() - 12);
     }
+    // A readout wider than the room on either side stays inside the chart all the same.
+    box.moveLeft(std::clamp(box.left(), 0, std::max(0, ChartArea.right() - box.width())));
+    box.moveTop(std::clamp(box.top(), 0, std::max(0, ChartArea.bottom() - box.height())));
     painter.setPen(QColor(65, 65, 65));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRect(box);

@@ -20,6 +20,13 @@ namespace {
 
 using namespace formula;
 
+// The pictures that carry text are made in German and, with the suffix "-en", in English.
+bool english = false;
+
+QString T(const char* german, const char* englishText) {
+    return QString::fromUtf8(english ? englishText : german);
+}
+
 const QColor SceneGrey(128, 128, 128);
 const QColor Ink(28, 36, 48);
 const QColor Slate(70, 88, 108);
@@ -69,12 +76,13 @@ QImage Axes() {
     p.drawPolygon(QPolygonF({QPointF(28, 1), QPointF(22.5, 13), QPointF(33.5, 13)}));
     p.setPen(Qt::black);
     p.setFont(Sans(13, true));
-    p.drawText(QRectF(380, 208, 100, 18), Qt::AlignRight | Qt::AlignTop, "Zeit");
+    p.drawText(QRectF(380, 208, 100, 18), Qt::AlignRight | Qt::AlignTop, T("Zeit", "Time"));
     p.setFont(Sans(12));
     p.translate(8, 204);
     p.rotate(-90);
     p.drawText(QRectF(-190, -8, 380, 16), Qt::AlignCenter,
-               "Geschwindigkeit des Sterns in Richtung des Beobachters");
+               T("Geschwindigkeit des Sterns in Richtung des Beobachters",
+                 "Velocity of the star along the line of sight"));
     p.end();
     return AsGrey(image);
 }
@@ -119,7 +127,7 @@ QImage Telescope() {
 
     p.setPen(Qt::white);
     p.setFont(Sans(14, true));
-    p.drawText(QPointF(292, 62), "Fernrohr");
+    p.drawText(QPointF(292, 62), T("Fernrohr", "Telescope"));
     return image;
 }
 
@@ -153,7 +161,7 @@ QImage InfoPage() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    PageTitle(p, "Schwarze Löcher in Binärsystemen");
+    PageTitle(p, T("Schwarze Löcher in Binärsystemen", "Black holes in binary systems"));
 
     QTextDocument text;
     text.setDefaultFont(Sans(15));
@@ -161,19 +169,54 @@ QImage InfoPage() {
     text.setTextWidth(440);
     text.setDefaultStyleSheet("p { margin-bottom: 12px; color: #1c2430; line-height: 125%; }");
     text.setHtml(
-        "<p>Stellare Schwarze Löcher sind schwer zu finden: Sie senden selbst "
-        "kein Licht aus. Gehört ein Schwarzes Loch aber zu einem Doppelsternsystem, verrät es "
-        "sich durch seine Wirkung auf den sichtbaren Begleiter. Zerlegt man das Licht dieses "
-        "Sterns in ein Spektrum, so sind die Spektrallinien verschoben, je nachdem, ob sich der "
-        "Stern gerade auf den Beobachter zu oder von ihm weg bewegt (optischer Dopplereffekt). "
-        "Aus der Verschiebung ergibt sich zu verschiedenen Zeiten die Geschwindigkeit des Sterns "
-        "in Richtung des Beobachters. Diese Komponente heißt <b>Radialgeschwindigkeit</b>; ihr "
-        "zeitlicher Verlauf ist eine Kurve, deren Form von den Bahnparametern abhängt.</p>"
-        "<p>Dieses Programm simuliert ein Doppelsternsystem, in dem ein Schwarzes "
-        "Loch und ein sichtbarer Stern ihren gemeinsamen Schwerpunkt umkreisen. Es berechnet die "
-        "Radialgeschwindigkeit des Sterns und zeichnet ihre Kurve. Die Bahnparameter lassen sich "
-        "verändern, etwa die Lage der Ellipsen im Raum, das Massenverhältnis oder die "
-        "Exzentrizität, und man sieht sofort, wie sich die Form der Kurve ändert.</p>");
+        english
+            ? QStringLiteral(
+                  "<p>Stellar black holes are hard to find: they give off no light of their own. "
+                  "If a "
+                  "black hole belongs to a binary system, though, it betrays itself through its "
+                  "effect on "
+                  "the visible companion. When the light of that star is split into a spectrum, "
+                  "its "
+                  "spectral lines are shifted, depending on whether the star is moving towards the "
+                  "observer or away from them (the optical Doppler effect). From the shift at "
+                  "different "
+                  "times follows the star's velocity along the line of sight. This component is "
+                  "called "
+                  "the <b>radial velocity</b>; over time it traces a curve whose shape depends on "
+                  "the "
+                  "orbital parameters.</p>"
+                  "<p>This program simulates a binary system in which a black hole and a visible "
+                  "star "
+                  "orbit their common centre of mass. It computes the star's radial velocity and "
+                  "draws "
+                  "its curve. The orbital parameters can be changed, such as the orientation of "
+                  "the "
+                  "ellipses in space, the mass ratio or the eccentricity, and one sees at once how "
+                  "the "
+                  "shape of the curve changes.</p>")
+            : QString::fromUtf8(
+                  "<p>Stellare Schwarze Löcher sind schwer zu finden: Sie senden selbst "
+                  "kein Licht aus. Gehört ein Schwarzes Loch aber zu einem Doppelsternsystem, "
+                  "verrät es "
+                  "sich durch seine Wirkung auf den sichtbaren Begleiter. Zerlegt man das Licht "
+                  "dieses "
+                  "Sterns in ein Spektrum, so sind die Spektrallinien verschoben, je nachdem, ob "
+                  "sich der "
+                  "Stern gerade auf den Beobachter zu oder von ihm weg bewegt (optischer "
+                  "Dopplereffekt). "
+                  "Aus der Verschiebung ergibt sich zu verschiedenen Zeiten die Geschwindigkeit "
+                  "des Sterns "
+                  "in Richtung des Beobachters. Diese Komponente heißt "
+                  "<b>Radialgeschwindigkeit</b>; ihr "
+                  "zeitlicher Verlauf ist eine Kurve, deren Form von den Bahnparametern "
+                  "abhängt.</p>"
+                  "<p>Dieses Programm simuliert ein Doppelsternsystem, in dem ein Schwarzes "
+                  "Loch und ein sichtbarer Stern ihren gemeinsamen Schwerpunkt umkreisen. Es "
+                  "berechnet die "
+                  "Radialgeschwindigkeit des Sterns und zeichnet ihre Kurve. Die Bahnparameter "
+                  "lassen sich "
+                  "verändern, etwa die Lage der Ellipsen im Raum, das Massenverhältnis oder die "
+                  "Exzentrizität, und man sieht sofort, wie sich die Form der Kurve ändert.</p>"));
     p.save();
     p.translate(24, 78);
     text.drawContents(&p);
@@ -182,10 +225,10 @@ QImage InfoPage() {
     const double top = 78 + text.size().height() + 10;
     p.setPen(Ink);
     p.setFont(Sans(13, true));
-    p.drawText(QPointF(24, top + 14), "Spektrallinien des Sterns");
+    p.drawText(QPointF(24, top + 14), T("Spektrallinien des Sterns", "Spectral lines of the star"));
     p.setFont(Sans(13));
-    p.drawText(QPointF(24, top + 44), "in Ruhe");
-    p.drawText(QPointF(24, top + 78), "bewegt sich weg");
+    p.drawText(QPointF(24, top + 44), T("in Ruhe", "at rest"));
+    p.drawText(QPointF(24, top + 78), T("bewegt sich weg", "moving away"));
     DrawSpectrum(p, QRectF(140, top + 28, 324, 24), 0);
     DrawSpectrum(p, QRectF(140, top + 62, 324, 24), 0.035);
     return image;
@@ -223,7 +266,7 @@ QImage FormulaPage() {
     QImage image = Canvas(488, 600, Paper);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    PageTitle(p, "Formeln");
+    PageTitle(p, T("Formeln", "Formulas"));
     p.setPen(Ink);
 
     const Style m(16);
@@ -233,12 +276,12 @@ QImage FormulaPage() {
     const auto e = m.Var("e");
     const auto rOfPhi = Row({m.Var("r"), Parens(m, phi)});
     const auto sqrtOneMinusE2 = Root(m, Row({m.Text("1"), m.Op("−"), Sup(m, e, s.Text("2"))}));
-    const auto massBH = Sub(m, m.Var("M"), s.Text("SL"));
+    const auto massBH = Sub(m, m.Var("M"), s.Text(T("SL", "BH")));
     const auto massStar = Sub(m, m.Var("m"), s.Text("S"));
     const auto phiOfT = Row({phi, Parens(m, m.Var("t"))});
 
     double y = 70;
-    Heading(p, y, "Bahnkurven");
+    Heading(p, y, T("Bahnkurven", "Orbits"));
     Place(p,
           Row({m.Var("x"), m.Op("="), rOfPhi, m.Op("·"), m.Text("cos"),
                Parens(m, Row({phi, m.Op("+"), omega}))}),
@@ -255,13 +298,15 @@ QImage FormulaPage() {
                         Row({m.Text("1"), m.Op("+"), e, m.Space(0.15), m.Text("cos"), m.Space(0.15),
                              phi}))}),
           40, y);
-    Legend(p, 40, y, "φ", "wahre Anomalie: Winkel vom Periastron aus");
-    Legend(p, 40, y, "ω", "Periastronwinkel: Lage der Ellipse");
-    Legend(p, 40, y, "e", "Exzentrizität der Ellipse");
-    Legend(p, 40, y, "a", "große Halbachse");
+    Legend(p, 40, y, "φ",
+           T("wahre Anomalie: Winkel vom Periastron aus", "true anomaly: angle from periastron"));
+    Legend(p, 40, y, "ω",
+           T("Periastronwinkel: Lage der Ellipse", "periastron angle: orientation of the ellipse"));
+    Legend(p, 40, y, "e", T("Exzentrizität der Ellipse", "eccentricity of the ellipse"));
+    Legend(p, 40, y, "a", T("große Halbachse", "semi-major axis"));
 
     y += 10;
-    Heading(p, y, "Radialgeschwindigkeit des Sterns");
+    Heading(p, y, T("Radialgeschwindigkeit des Sterns", "Radial velocity of the star"));
     Place(p,
           Row({Row({m.Var("v"), Parens(m, phiOfT)}), m.Op("="), m.Var("k"), m.Op("·"),
                Fraction(m, massBH,
@@ -276,16 +321,21 @@ QImage FormulaPage() {
                               e, m.Space(0.15), m.Text("cos"), m.Space(0.15), omega}))}),
           118, y);
     Place(p,
-          Row({m.Text("mit "), m.Var("k"), m.Op("="),
+          Row({m.Text(T("mit ", "with ")), m.Var("k"), m.Op("="),
                Sup(m, Parens(m, Fraction(m, Row({m.Text("2π"), m.Var("G")}), m.Var("T"))),
                    Fraction(s, s.Text("1"), s.Text("3")))}),
           40, y);
-    Legend(p, 40, y, "i", "Inklination: Neigung der Bahnebene zum Beobachter");
-    Legend(p, 40, y, "M, m", "Massen von Schwarzem Loch (SL) und Stern (S)");
-    Legend(p, 40, y, "T, G", "Umlaufzeit, Gravitationskonstante");
+    Legend(p, 40, y, "i",
+           T("Inklination: Neigung der Bahnebene zum Beobachter",
+             "inclination: tilt of the orbit plane to the observer"));
+    Legend(p, 40, y, "M, m",
+           T("Massen von Schwarzem Loch (SL) und Stern (S)",
+             "masses of the black hole (BH) and the star (S)"));
+    Legend(p, 40, y, "T, G",
+           T("Umlaufzeit, Gravitationskonstante", "period, gravitational constant"));
 
     y += 10;
-    Heading(p, y, "Bewegungsgleichung");
+    Heading(p, y, T("Bewegungsgleichung", "Equation of motion"));
     Place(p,
           Row({Fraction(m, Row({m.Text("d"), phi}), Row({m.Text("d"), m.Var("t")})), m.Op("="),
                Fraction(m, m.Text("2π"), m.Var("T")), m.Op("·"),
@@ -298,8 +348,10 @@ QImage FormulaPage() {
           40, y);
     p.setFont(Sans(13));
     p.drawText(QRectF(24, y + 4, 440, 40), Qt::TextWordWrap,
-               "Diese Differentialgleichung wird numerisch gelöst: in Schritten von 0,004 T "
-               "(Euler-Verfahren), 250 Schritte für eine Kreisbahn.");
+               T("Diese Differentialgleichung wird numerisch gelöst: in Schritten von 0,004 T "
+                 "(Euler-Verfahren), 250 Schritte für eine Kreisbahn.",
+                 "This differential equation is solved numerically in steps of 0.004 T "
+                 "(Euler's method), 250 steps for a circular orbit."));
     if (y + 44 > 600) {
         std::fprintf(stderr, "picture_maker: the formula page overflows by %.0f pixels\n",
                      y + 44 - 600);
@@ -377,6 +429,13 @@ QImage CheckMark() {
     return image;
 }
 
+QImage InEnglish(QImage (*make)()) {
+    english = true;
+    QImage image = make();
+    english = false;
+    return image;
+}
+
 struct Maker {
     const char* name;
     QImage (*make)();
@@ -392,6 +451,10 @@ const Maker Makers[] = {
     {"arrow-left.png", [] { return Arrow(false); }},
     {"arrow-right.png", [] { return Arrow(true); }},
     {"check.png", CheckMark},
+    {"axes-en.png", [] { return InEnglish(Axes); }},
+    {"telescope-en.png", [] { return InEnglish(Telescope); }},
+    {"info-en.png", [] { return InEnglish(InfoPage); }},
+    {"formulas-en.png", [] { return InEnglish(FormulaPage); }},
     {"icon-16.png", [] { return IconAt(16); }},
     {"icon-48.png", [] { return IconAt(48); }},
     {"icon-64.png", [] { return IconAt(64); }},

@@ -2,6 +2,7 @@
 // and the simulation tick.
 
 #include "FormWorld.h"
+#include "Language.h"
 
 #include "Constants.h"
 #include "Orbit.h"
@@ -63,6 +64,7 @@ private slots:
     void designTable_data();
     void designTable();
     void fontsAndColours();
+    void labelsDoNotClipTheirText_data();
     void labelsDoNotClipTheirText();
     void slidersHaveTheirRangesAndSteps();
     void startValues();
@@ -215,8 +217,39 @@ void RunControlTest::fontsAndColours() {
     QCOMPARE(f.Image3->Picture().size(), QSize(488, 600));
 }
 
+void RunControlTest::labelsDoNotClipTheirText_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("German") << false;
+    QTest::newRow("English") << true;
+}
+
 void RunControlTest::labelsDoNotClipTheirText() {
+    QFETCH(bool, english);
+    const LanguageScope language(english ? Language::English : Language::German);
     FormWorld world;
+    if (english) {
+        QCOMPARE(world.form.Label1->text(), QStringLiteral("Inclination"));
+        QCOMPARE(world.form.windowTitle(),
+                 QStringLiteral("Radial velocities in binary star systems"));
+    }
+    // Captions that grow to their text must not run into their neighbours.
+    for (QWidget* panel : {world.form.Panel2, world.form.Panel1, world.form.Panel5}) {
+        const auto parts = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : parts) {
+            for (QWidget* b : parts) {
+                const bool text = qobject_cast<QLabel*>(a) || qobject_cast<QAbstractButton*>(a);
+                const bool other = qobject_cast<QLabel*>(b) || qobject_cast<QAbstractButton*>(b);
+                if (a != b && text && other && !a->isHidden() && !b->isHidden()) {
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + QStringLiteral(" / ") + b->objectName()));
+                }
+            }
+        }
+    }
+    for (QAbstractButton* button : world.form.findChildren<QAbstractButton*>()) {
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->objectName()));
+    }
     for (QLabel* label : world.form.findChildren<QLabel*>()) {
         const QFontMetrics metrics(label->font());
         if (label->wordWrap()) {

@@ -52,5 +52,11 @@ for bad in "--eccentricity 0.95" "--inclination abc" "--system Sonne" "--mass-ra
 done
 
 run --help | grep -q -- "--summary" || fail "--help does not name --summary"
+run --help | grep -q "Gibt die Auswertung aus" || fail "the help is not German by default"
+run --lang en --help | grep -q "Prints the evaluation" || fail "--lang en gives no English help"
+message=$(run --lang fr --summary 2>&1 >/dev/null)
+status=$?
+((status == 2)) || fail "--lang fr: exit status $status"
+[[ $message == *"de, en"* ]] || fail "--lang fr does not list the languages: $message"
 run --version | grep -q "^Doppelstern [0-9]" || fail "--version"
 echo "command line: all good"

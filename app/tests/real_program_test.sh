@@ -29,7 +29,8 @@ unset QT_QPA_PLATFORM
 # Rejected X requests are reported only on this debug channel.
 QT_LOGGING_RULES="qt.qpa.xcb.debug=true" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) || {
+# A loaded machine (a parallel test run, a sanitizer build) may take a while to show it.
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) || {
     echo "FAIL: no window titled '$caption'"; cat "$work/program.log"; exit 1; }
 echo "window $window appeared"
 

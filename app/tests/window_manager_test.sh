@@ -31,7 +31,8 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 unset QT_QPA_PLATFORM
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 10 xdotool search --sync --onlyvisible --name "^Radialgeschwindigkeiten" | head -n 1) || {
+# A loaded machine (a parallel test run, a sanitizer build) may take a while to show it.
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Radialgeschwindigkeiten" | head -n 1) || {
     echo "FAIL: no window appeared"; cat "$work/program.log"; exit 1; }
 
 shown=$(xprop -id "$window" _NET_WM_NAME)

@@ -1,0 +1,994 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../CommandLine.cpp" line="26" />
+        <source>--%1: "%2" ist keine Zahl von %3 bis %4</source>
+        <translation>--%1: "%2" is not a number from %3 to %4</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="39" />
+        <source>Das Zeichen '%1' kommt in Aufgabencodes nicht vor</source>
+        <translation>The character '%1' does not occur in task codes</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="41" />
+        <source>Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat %1</source>
+        <translation>A task code has 20 characters (without dashes), this one has %1</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="44" />
+        <source>Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt</source>
+        <translation>The task code does not add up: a character is mistyped</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="46" />
+        <source>Der Aufgabencode enthält einen Wert außerhalb der Regler</source>
+        <translation>The task code holds a value outside the sliders</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="48" />
+        <source>Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte</source>
+        <translation>The task code asks for more observations than there are moments</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="69" />
+        <source>Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes Loch umkreisen ihren Schwerpunkt.</source>
+        <translation>Radial velocities in binary star systems: a star and a black hole orbit their centre of mass.</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="79" />
+        <source>Gibt die Auswertung aus (Name, Wert, Einheit je Zeile) und endet, ohne ein Fenster zu öffnen.</source>
+        <translation>Prints the evaluation (name, value, unit per line) and ends without opening a window.</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="81" />
+        <source>Inklinationswinkel in Grad (0 bis 360).</source>
+        <translation>Inclination in degrees (0 to 360).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="83" />
+        <source>Massenverhältnis SL / Stern (3 bis 33).</source>
+        <translation>Mass ratio BH / star (3 to 33).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="85" />
+        <source>Exzentrizität (0 bis 0.9).</source>
+        <translation>Eccentricity (0 to 0.9).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="88" />
+        <source>Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360).</source>
+        <translation>Periastron angle in degrees as its box shows it (0 to 360).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="90" />
+        <source>Sprache: de (Vorgabe) oder en.</source>
+        <translation>Language: de (the default) or en.</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="93" />
+        <source>Lädt die Aufgabe mit diesem Code ("Aufgabe: unbekanntes System").</source>
+        <translation>Loads the task with this code ("Task: unknown system").</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="96" />
+        <source>Ein veröffentlichtes System: %1.</source>
+        <translation>A published system: %1.</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="113" />
+        <source>--system: "%1" ist nicht bekannt; bekannt sind: %2</source>
+        <translation>--system: "%1" is not known; known are: %2</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="130" />
+        <source>unerwartetes Argument "%1"</source>
+        <translation>unexpected argument "%1"</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <location filename="../DataFiles.cpp" line="94" />
+        <source>Die Datei ist leer</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="104" />
+        <source>Zeile 1: die Kopfzeile nennt nicht die Spalten tick, velocity_chart_units und sigma_chart_units</source>
+        <translation>Line 1: the header does not name the columns tick, velocity_chart_units and sigma_chart_units</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="115" />
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="118" />
+        <source>%1 Felder statt %2</source>
+        <translation>%1 fields instead of %2</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="125" />
+        <source>"%1" ist keine Zahl</source>
+        <translation>"%1" is not a number</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="132" />
+        <source>der Tick "%1" liegt nicht zwischen 1 und %2</source>
+        <translation>the tick "%1" is not between 1 and %2</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="139" />
+        <source>die Streuung ist negativ</source>
+        <translation>the scatter is negative</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="144" />
+        <source>Die Datei enthält keine Beobachtungen</source>
+        <translation>The file holds no observations</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="152" />
+        <location filename="../DataFiles.cpp" line="157" />
+        <source>%1 kann nicht geschrieben werden: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="167" />
+        <source>Das Bild kann nicht erzeugt werden: %1</source>
+        <translation>The picture cannot be made: %1</translation>
+    </message>
+    <message>
+        <location filename="../DataFiles.cpp" line="175" />
+        <source>%1 kann nicht gelesen werden: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="32" />
+        <source>Arithmetischer Überlauf</source>
+        <translation>Arithmetic overflow</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="33" />
+        <source>Fehler bei Bereichsprüfung</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="34" />
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="35" />
+        <source>Gleitkommaüberlauf</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="36" />
+        <source>Ungültige Gleitkommaoperation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="37" />
+        <source>Massenfunktion außerhalb des Bereichs</source>
+        <translation>Mass function out of range</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="38" />
+        <source>Anzahl der Beobachtungen außerhalb von 3 bis 500</source>
+        <translation>Number of observations outside 3 to 500</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="39" />
+        <source>Zeitspanne außerhalb von 0,2 bis 3,2 Perioden</source>
+        <translation>Time span outside 0.2 to 3.2 periods</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="40" />
+        <source>Streuung muss eine Zahl ab 0 sein</source>
+        <translation>The scatter must be a number from 0</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="41" />
+        <source>Mehr Beobachtungen als Zeitpunkte in der Zeitspanne</source>
+        <translation>More observations than moments in the time span</translation>
+    </message>
+    <message>
+        <location filename="../ErrorGuard.cpp" line="42" />
+        <source>Wert außerhalb dessen, was ein Aufgabencode fasst</source>
+        <translation>A value beyond what a task code holds</translation>
+    </message>
+</context>
+<context>
+    <name>ObservationDesk</name>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="57" />
+        <source>i = %1°, q = %2, e = %3, ω = %4°</source>
+        <translation>i = %1°, q = %2, e = %3, ω = %4°</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../Shortcuts.cpp" line="65" />
+        <source>Strg+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location filename="../Shortcuts.cpp" line="68" />
+        <source>F5 Start · F6 Stop/Weiter · F7 Drehen · F1 Info · F2 Formeln
+Esc Zurück oder Marker löschen · F12 diese Hilfe
+Strg+S Export · Strg+P Drucken · Strg+Q Ende</source>
+        <translation>F5 Start · F6 Stop/Continue · F7 Turn · F1 Info · F2 Formulas
+Esc Back or clear the markers · F12 this help
+Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
+    </message>
+</context>
+<context>
+    <name>doppelstern::EvaluationPanel</name>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="53" />
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="54" />
+        <location filename="../EvaluationPanel.cpp" line="58" />
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="59" />
+        <source>ein veröffentlichtes System setzt die Regler und schaltet auf physikalische Einheiten</source>
+        <translation>a published system sets the sliders and switches to physical units</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="61" />
+        <source>Modell (ohne Einheiten)</source>
+        <translation>Model (no units)</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="68" />
+        <source>aus den Reglern</source>
+        <translation>from the sliders</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="69" />
+        <source>veröffentlicht</source>
+        <translation>published</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="71" />
+        <source>Inklination i</source>
+        <translation>Inclination i</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="72" />
+        <source>Massenverhältnis q</source>
+        <translation>Mass ratio q</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="73" />
+        <source>Exzentrizität e</source>
+        <translation>Eccentricity e</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="74" />
+        <source>ω (Periastron des Sterns)</source>
+        <translation>ω (the star's periastron)</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="75" />
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="76" />
+        <source>f(M)</source>
+        <translation>f(M)</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="77" />
+        <source>M min</source>
+        <translation>M min</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="86" />
+        <source>gemessen (Marker auf der Kurve)</source>
+        <translation>measured (markers on the curve)</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="87" />
+        <source>Marker A</source>
+        <translation>Marker A</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="88" />
+        <source>Marker B</source>
+        <translation>Marker B</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="89" />
+        <source>Δt, Δv</source>
+        <translation>Δt, Δv</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="90" />
+        <source>K (gemessen)</source>
+        <translation>K (measured)</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="92" />
+        <source>Positive Geschwindigkeiten: Bewegung vom Teleskop weg. Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc löscht sie.</source>
+        <translation>Positive velocities: motion away from the telescope. A click on the curve sets a marker, a right click or Esc clears them.</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="161" />
+        <source>Sternmassen</source>
+        <translation>star masses</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="163" />
+        <location filename="../EvaluationPanel.cpp" line="190" />
+        <location filename="../EvaluationPanel.cpp" line="227" />
+        <location filename="../EvaluationPanel.cpp" line="244" />
+        <source> km/s</source>
+        <translation> km/s</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="164" />
+        <location filename="../EvaluationPanel.cpp" line="165" />
+        <location filename="../EvaluationPanel.cpp" line="246" />
+        <source> M☉</source>
+        <translation> M☉</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="166" />
+        <source>Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen bei M★ = %3 M☉, P = %4 d).</source>
+        <translation>The black hole has at least %1 solar masses (%2 star masses with M★ = %3 M☉, P = %4 d).</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="176" />
+        <source>Das Schwarze Loch hat mindestens %1 %2.</source>
+        <translation>The black hole has at least %1 %2.</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="192" />
+        <source>M = %1 M☉</source>
+        <translation>M = %1 M☉</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="197" />
+        <source>System verändert: die Regler weichen von %1 ab; M★ und P bleiben.</source>
+        <translation>System changed: the sliders differ from %1; M★ and P stay.</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="207" />
+        <source>t = %1 P, v = %2</source>
+        <translation>t = %1 P, v = %2</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="209" />
+        <location filename="../EvaluationPanel.cpp" line="224" />
+        <source> (%1 d, %2 km/s)</source>
+        <translation> (%1 d, %2 km/s)</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="215" />
+        <location filename="../EvaluationPanel.cpp" line="216" />
+        <location filename="../EvaluationPanel.cpp" line="232" />
+        <location filename="../EvaluationPanel.cpp" line="233" />
+        <location filename="../EvaluationPanel.cpp" line="255" />
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="221" />
+        <source>%1 P, %2</source>
+        <translation>%1 P, %2</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="246" />
+        <source> Sternmassen</source>
+        <translation> star masses</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="247" />
+        <source>Anpassung an %1 Beobachtungen:</source>
+        <translation>Fit to %1 observations:</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="248" />
+        <source>K = %1 ± %2%3, e = %4 ± %5, ω = %6 ± %7°</source>
+        <translation>K = %1 ± %2%3, e = %4 ± %5, ω = %6 ± %7°</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="254" />
+        <source>χ²/FG = %1, f(M) = %2 ± %3%4, M min = %5 ± %6%4</source>
+        <translation>χ²/dof = %1, f(M) = %2 ± %3%4, M min = %5 ± %6%4</translation>
+    </message>
+</context>
+<context>
+    <name>doppelstern::Instruments</name>
+    <message>
+        <location filename="../Instruments.cpp" line="174" />
+        <source>t = %1 P   v = %2</source>
+        <translation>t = %1 P   v = %2</translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="176" />
+        <source>   (%1 d, %2 km/s)</source>
+        <translation>   (%1 d, %2 km/s)</translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="182" />
+        <source>Zeiger: </source>
+        <translation>Pointer: </translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="184" />
+        <source>Kurve: </source>
+        <translation>Curve: </translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="251" />
+        <source>die Simulation läuft</source>
+        <translation>the simulation runs</translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="251" />
+        <source>die Simulation steht</source>
+        <translation>the simulation is stopped</translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="253" />
+        <source>Radialgeschwindigkeit: K = %1, e = %2, i = %3°; %4</source>
+        <translation>Radial velocity: K = %1, e = %2, i = %3°; %4</translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="258" />
+        <source>; K gemessen = %1</source>
+        <translation>; K measured = %1</translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="264" />
+        <source>Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; %3; %4</source>
+        <translation>Star and black hole, inclination %1°, mass ratio %2; %3; %4</translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="267" />
+        <source>Szene um 90° gedreht</source>
+        <translation>scene turned by 90°</translation>
+    </message>
+    <message>
+        <location filename="../Instruments.cpp" line="267" />
+        <source>Szene nicht gedreht</source>
+        <translation>scene not turned</translation>
+    </message>
+</context>
+<context>
+    <name>doppelstern::ObservationDesk</name>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="84" />
+        <source>Aufgabe laden</source>
+        <translation>Load task</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="84" />
+        <source>Code der Aufgabe:</source>
+        <translation>Code of the task:</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="91" />
+        <source>Beobachtungen importieren</source>
+        <translation>Import observations</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="92" />
+        <location filename="../ObservationDesk.cpp" line="114" />
+        <location filename="../ObservationDesk.cpp" line="378" />
+        <location filename="../ObservationDesk.cpp" line="385" />
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="114" />
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="115" />
+        <location filename="../ObservationDesk.cpp" line="385" />
+        <source>Beobachtungen als CSV…</source>
+        <translation>Observations as CSV…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="117" />
+        <location filename="../ObservationDesk.cpp" line="378" />
+        <source>Kurve als CSV…</source>
+        <translation>Curve as CSV…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="119" />
+        <source>Diagramm als PNG…</source>
+        <translation>Chart as PNG…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="121" />
+        <source>Szene als PNG…</source>
+        <translation>Scene as PNG…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="123" />
+        <source>Fenster als PNG…</source>
+        <translation>Window as PNG…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="126" />
+        <source>CSV mit Dezimalpunkt und Komma</source>
+        <translation>CSV with decimal point and comma</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="150" />
+        <source>Der Startwert "%1" ist keine ganze Zahl ab 0</source>
+        <translation>The seed "%1" is not a whole number from 0</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="160" />
+        <source>In %1 Perioden gibt es nur %2 Zeitpunkte für %3 Beobachtungen</source>
+        <translation>%1 periods have only %2 moments for %3 observations</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="177" />
+        <source>km/s</source>
+        <translation>km/s</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="177" />
+        <source>Diagrammeinheiten</source>
+        <translation>chart units</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="209" />
+        <source>Für eine Anpassung braucht es mindestens 4 Beobachtungen</source>
+        <translation>A fit needs at least 4 observations</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="213" />
+        <source>Die Anpassung ist nicht gelungen</source>
+        <translation>The fit did not succeed</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="245" />
+        <source>Es gibt keine Aufgabe aufzulösen</source>
+        <translation>There is no task to resolve</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="247" />
+        <source>Verborgen: %1
+Ihre Regler: %2</source>
+        <translation>Hidden: %1
+Your sliders: %2</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="277" />
+        <source>χ²/FG = %1, rms = %2</source>
+        <translation>χ²/dof = %1, rms = %2</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="279" />
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="281" />
+        <source> km/s</source>
+        <translation> km/s</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="295" />
+        <source>Es gibt keine Beobachtungen zu exportieren</source>
+        <translation>There are no observations to export</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="355" />
+        <source>Inklination i</source>
+        <translation>Inclination i</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="356" />
+        <source>Massenverhältnis q</source>
+        <translation>Mass ratio q</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="357" />
+        <source>Exzentrizität e</source>
+        <translation>Eccentricity e</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="358" />
+        <source>ω (Periastron des Sterns)</source>
+        <translation>ω (the star's periastron)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="359" />
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="360" />
+        <source>f(M)</source>
+        <translation>f(M)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="361" />
+        <source>M min</source>
+        <translation>M min</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="362" />
+        <source>K (gemessen)</source>
+        <translation>K (measured)</translation>
+    </message>
+</context>
+<context>
+    <name>doppelstern::ObservationsBox</name>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="57" />
+        <source>Diagrammeinheiten</source>
+        <translation>chart units</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="60" />
+        <source>Neu würfeln</source>
+        <translation>New dice</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="61" />
+        <source>Beobachten</source>
+        <translation>Observe</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="62" />
+        <source>Anpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="63" />
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="64" />
+        <source>Modellkurve ausblenden</source>
+        <translation>Hide model curve</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="68" />
+        <source>Aufgabe: unbekanntes System</source>
+        <translation>Task: unknown system</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="69" />
+        <source>Auflösen</source>
+        <translation>Resolve</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="71" />
+        <source>Aufgabe laden…</source>
+        <translation>Load task…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="74" />
+        <location filename="../ObservationsBox.cpp" line="88" />
+        <source>Code der Aufgabe</source>
+        <translation>Code of the task</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="76" />
+        <location filename="../ObservationsBox.cpp" line="90" />
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="80" />
+        <source>Importieren…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="81" />
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="84" />
+        <source>Anzahl der Beobachtungen</source>
+        <translation>Number of observations</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="85" />
+        <source>Zeitspanne in Perioden</source>
+        <translation>Time span in periods</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="86" />
+        <source>Streuung der Messungen</source>
+        <translation>Scatter of the measurements</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="87" />
+        <source>Startwert des Zufallsgenerators</source>
+        <translation>Seed of the random generator</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="89" />
+        <source>Güte der Modellkurve</source>
+        <translation>Quality of the model curve</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="97" />
+        <source>Beobachtungen</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="98" />
+        <source>Anzahl N</source>
+        <translation>Number N</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="100" />
+        <source>Spanne (P)</source>
+        <translation>Span (P)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="102" />
+        <source>Streuung σ</source>
+        <translation>Scatter σ</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="105" />
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <location filename="../ObservationsBox.cpp" line="116" />
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>doppelstern::TForm1</name>
+    <message>
+        <location filename="../Unit1Design.cpp" line="124" />
+        <source>Radialgeschwindigkeiten in Doppelsternsystemen</source>
+        <translation>Radial velocities in binary star systems</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="151" />
+        <location filename="../Unit1Design.cpp" line="233" />
+        <source>Inklinationswinkel</source>
+        <translation>Inclination</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="154" />
+        <source>( Grad )</source>
+        <translation>( deg. )</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="156" />
+        <source>Massenverhältnis (SL / Stern)</source>
+        <translation>Mass ratio (BH / star)</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="158" />
+        <location filename="../Unit1Design.cpp" line="235" />
+        <source>Exzentrizität der Ellipse</source>
+        <translation>Eccentricity of the ellipse</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="160" />
+        <source>Lage der Ellipse ( Periastronwinkel )</source>
+        <translation>Orientation ( periastron angle )</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="169" />
+        <location filename="../Unit1Design.cpp" line="241" />
+        <source>edge on</source>
+        <translation>edge on</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="171" />
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="172" />
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="174" />
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="175" />
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="176" />
+        <source>Formeln</source>
+        <translation>Formulas</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="177" />
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="194" />
+        <source>Bahnkurven</source>
+        <translation>Orbits</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="196" />
+        <source>Szene um 90° um Hochachse</source>
+        <translation>Turn scene 90° about its axis</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="199" />
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="201" />
+        <source>sichtbar</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="202" />
+        <source>unsichtbar</source>
+        <translation>invisible</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="209" />
+        <location filename="../Unit1Design.cpp" line="244" />
+        <source>Zurückdrehen</source>
+        <translation>Turn back</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="211" />
+        <location filename="../Unit1Design.cpp" line="243" />
+        <source>Drehen</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="213" />
+        <location filename="../Unit1Design.cpp" line="245" />
+        <source>langsam</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="223" />
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="233" />
+        <source>in Grad, von 0 bis 360</source>
+        <translation>in degrees, from 0 to 360</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="234" />
+        <source>Massenverhältnis Schwarzes Loch zu Stern</source>
+        <translation>Mass ratio black hole to star</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="234" />
+        <source>von 3 bis 33</source>
+        <translation>from 3 to 33</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="235" />
+        <source>von 0 bis 0,9</source>
+        <translation>from 0 to 0.9</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="236" />
+        <source>Lage der Ellipse, Periastronwinkel</source>
+        <translation>Orientation of the ellipse, periastron angle</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="236" />
+        <source>von 0 bis 360 Grad</source>
+        <translation>from 0 to 360 degrees</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="237" />
+        <source>Inklinationswinkel in Grad</source>
+        <translation>Inclination in degrees</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="238" />
+        <source>Massenverhältnis</source>
+        <translation>Mass ratio</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="239" />
+        <source>Exzentrizität</source>
+        <translation>Eccentricity</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="240" />
+        <source>Periastronwinkel</source>
+        <translation>Periastron angle</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="241" />
+        <source>stellt die Inklination auf 90 Grad</source>
+        <translation>sets the inclination to 90 degrees</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="242" />
+        <source>Maßstab des Diagramms</source>
+        <translation>Scale of the chart</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="242" />
+        <source>oben der größte</source>
+        <translation>largest at the top</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="243" />
+        <source>dreht die Szene um 90 Grad um die Hochachse</source>
+        <translation>turns the scene by 90 degrees about its vertical axis</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="244" />
+        <source>dreht die Szene zurück</source>
+        <translation>turns the scene back</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="245" />
+        <source>verlangsamt die Simulation</source>
+        <translation>slows the simulation down</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="246" />
+        <source>Szene</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="246" />
+        <source>Stern und Schwarzes Loch auf ihren Bahnen</source>
+        <translation>Star and black hole on their orbits</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="247" />
+        <source>Radialgeschwindigkeit über der Zeit</source>
+        <translation>Radial velocity over time</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="248" />
+        <source>positive Werte: Bewegung vom Teleskop weg</source>
+        <translation>positive values: motion away from the telescope</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="249" />
+        <source>Infoseite</source>
+        <translation>Info page</translation>
+    </message>
+    <message>
+        <location filename="../Unit1Design.cpp" line="250" />
+        <source>Formelseite</source>
+        <translation>Formula page</translation>
+    </message>
+</context>
+</TS>
