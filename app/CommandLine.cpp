@@ -1,5 +1,9 @@
 #include "CommandLine.h"
 
+#include "Constants.h"
+#include "DataFiles.h"
+#include "Evaluation.h"
+#include "Fit.h"
 #include "Summary.h"
 
 #include <QCommandLineParser>
@@ -109,6 +113,36 @@ void AddOptions(QCommandLineParser& parser) {
          QCoreApplication::translate(
              "CommandLine", "Lädt die Aufgabe mit diesem Code (\"Aufgabe: unbekanntes System\")."),
          QStringLiteral("CODE")},
+        {QStringLiteral("observations"),
+         QCoreApplication::translate("CommandLine",
+                                     "Anzahl der Beobachtungen (3 bis 500, Vorgabe 20)."),
+         QStringLiteral("N")},
+        {QStringLiteral("span"),
+         QCoreApplication::translate("CommandLine",
+                                     "Zeitspanne in Perioden (0.2 bis 3.2, Vorgabe 3)."),
+         QStringLiteral("P")},
+        {QStringLiteral("noise"),
+         QCoreApplication::translate(
+             "CommandLine", "Streuung σ ab 0, in Diagrammeinheiten oder mit --system in km/s "
+                            "(Vorgabe 2 Diagrammeinheiten)."),
+         QStringLiteral("S")},
+        {QStringLiteral("seed"),
+         QCoreApplication::translate("CommandLine", "Startwert des Zufallsgenerators (Vorgabe 1)."),
+         QStringLiteral("K")},
+        {QStringLiteral("export-csv"),
+         QCoreApplication::translate("CommandLine",
+                                     "Schreibt die Beobachtungen als CSV ('.' und ',') und endet."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("export-curve"),
+         QCoreApplication::translate(
+             "CommandLine", "Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) "
+                            "als CSV und endet."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("fit"),
+         QCoreApplication::translate(
+             "CommandLine", "Passt K, e und ω an die Beobachtungen der Datei an und gibt sie "
+                            "mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit)."),
+         QStringLiteral("FILE")},
         {QStringLiteral("system"),
          QCoreApplication::translate("CommandLine", "Ein veröffentlichtes System: %1.")
              .arg(names.join(QStringLiteral(", "))),
@@ -145,6 +179,33 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
     choice.massRatio = ReadStep(parser, QStringLiteral("mass-ratio"), 3, 33, 10, error);
     choice.eccentricity = ReadStep(parser, QStringLiteral("eccentricity"), 0, 0.9, 100, error);
     choice.periastron = ReadStep(parser, QStringLiteral("periastron"), 0, 360, 1, error);
+    const auto count = ReadStep(parser, QStringLiteral("observations"), MinObservations,
+                                MaxObservations, 1, error);
+    const auto span =
+        ReadStep(parser, QStringLiteral("span"), MinSpanPeriods, MaxSpanPeriods, 10, error);
+    const auto noise = ReadStep(parser, QStringLiteral("noise"), 0, 1e6, 1000, error);
+    const auto seed = ReadStep(parser, QStringLiteral("seed"), 0, 2147483647.0, 1, error);
+    choice.plan.count = count.value_or(choice.plan.count);
+    choice.plan.spanPeriods = span ? *span / 10.0 : choice.plan.spanPeriods;
+    choice.plan.seed = seed ? std::uint32_t(*seed) : choice.plan.seed;
+    if (noise) {
+        // Typed as the box takes it: km/s with a system, chart units without.
+        const double typed = *noise / 1000.0;
+        choice.plan.sigma = choice.system ? typed / PhysicalScale{choice.system->starMass,
+                                                                  choice.system->periodDays}
+                                                        .KmsPerChartUnit()
+                                          : typed;
+    }
+    if (error.isEmpty() && choice.plan.count > TicksInSpan(choice.plan.spanPeriods)) {
+        error = QCoreApplication::translate("CommandLine",
+                                            "--observations: %1 Beobachtungen passen nicht in %2 "
+                                            "Ticks der Zeitspanne")
+                    .arg(choice.plan.count)
+                    .arg(TicksInSpan(choice.plan.spanPeriods));
+    }
+    choice.exportCsv = parser.value(QStringLiteral("export-csv"));
+    choice.exportCurve = parser.value(QStringLiteral("export-curve"));
+    choice.fit = parser.value(QStringLiteral("fit"));
     if (!parser.positionalArguments().isEmpty() && error.isEmpty()) {
         error = QCoreApplication::translate("CommandLine", "unerwartetes Argument \"%1\"")
                     .arg(parser.positionalArguments().first());
@@ -157,7 +218,9 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
 
 bool WantsNoWindow(const QStringList& arguments) {
     for (const QString& argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--summary") || argument == QLatin1String("--help") ||
+        if (argument == QLatin1String("--summary") || argument == QLatin1String("--fit") ||
+            argument.startsWith(QLatin1String("--export-")) ||
+            argument.startsWith(QLatin1String("--fit=")) || argument == QLatin1String("--help") ||
             argument == QLatin1String("-h") || argument == QLatin1String("--version") ||
             argument == QLatin1String("-v") || argument == QLatin1String("--help-all")) {
             return true;
@@ -167,19 +230,78 @@ bool WantsNoWindow(const QStringList& arguments) {
 }
 
 QString SummaryText(const CommandLineChoice& choice) {
-    QString text;
-    if (choice.system) {
-        text += QStringLiteral("system\t%1\t-\n")
-                    .arg(QString::fromUtf8(choice.system->name.data(),
-                                           qsizetype(choice.system->name.size())));
+    const SliderPositions sliders = choice.Sliders();
+    const Evaluation e = Evaluate(sliders);
+    const double degrees = e.periastron * 180 / static_cast<double>(Pi);
+    // QString::number writes '.' whatever the locale, so that scripts can read it.
+    const auto line = [](const char* key, double value, const char* unit) {
+        return QStringLiteral("%1\t%2\t%3\n")
+            .arg(QLatin1String(key), QString::number(value, 'g', 10), QLatin1String(unit));
+    };
+    if (!choice.system) {
+        return line("K", e.semiAmplitude, "chart") + line("e", e.eccentricity, "-") +
+               line("omega", degrees, "deg") + line("f_M", e.massFunction, "M_star") +
+               line("M_min", e.minimumMass, "M_star");
     }
-    for (const SummaryRow& row : SummaryRows(choice.Sliders(), choice.system)) {
-        // QString::number writes '.' whatever the locale, so that scripts can read it.
-        text += QStringLiteral("%1\t%2\t%3\n")
-                    .arg(QString::fromStdString(row.key), QString::number(row.value, 'g', 10),
-                         QString::fromStdString(row.unit));
+    const RealSystem& system = *choice.system;
+    const PhysicalScale scale{system.starMass, system.periodDays};
+    return line("K", e.semiAmplitude * scale.KmsPerChartUnit(), "km/s") +
+           line("e", e.eccentricity, "-") + line("omega", degrees, "deg") +
+           line("f_M", e.massFunction * system.starMass, "M_sun") +
+           line("M_min", e.minimumMass * system.starMass, "M_sun") +
+           line("P", system.periodDays, "d") + line("M_star", system.starMass, "M_sun");
+}
+
+std::vector<Observation> CommandLineChoice::Observations() const {
+    if (task) {
+        return Observe(task->hidden, task->plan);
     }
-    return text;
+    return Observe(Sliders(), plan);
+}
+
+QString RunFiles(const CommandLineChoice& choice) {
+    const std::optional<PhysicalScale> units =
+        choice.system
+            ? std::optional(PhysicalScale{choice.system->starMass, choice.system->periodDays})
+            : std::nullopt;
+    const CsvFormat machine = CsvFormatFor(true);
+    if (!choice.exportCsv.isEmpty()) {
+        WriteFileAtomically(choice.exportCsv,
+                            ObservationsCsv(choice.Observations(), units, machine).toUtf8());
+    }
+    if (!choice.exportCurve.isEmpty()) {
+        const SliderPositions sliders = choice.task ? choice.task->hidden : choice.Sliders();
+        std::vector<Observation> curve;
+        std::int32_t tick = 0;
+        for (const CurvePoint& p : ModelCurve(sliders, 800)) {
+            ++tick;
+            curve.push_back({tick, double(tick) / TicksPerPeriod, p.velocity, 0});
+        }
+        WriteFileAtomically(choice.exportCurve, ObservationsCsv(curve, units, machine).toUtf8());
+    }
+    if (choice.fit.isEmpty()) {
+        return QString();
+    }
+    const auto fit = FitObservations(ParseObservationsCsv(ReadTextFile(choice.fit)));
+    if (!fit) {
+        throw std::runtime_error("Die Anpassung ist nicht gelungen");
+    }
+    const double degrees = 180 / static_cast<double>(Pi);
+    const double kms = units ? units->KmsPerChartUnit() : 1;
+    const double mass = units ? units->starMass : 1;
+    const char* massUnit = units ? "M_sun" : "M_star";
+    const auto line = [](const char* key, double value, double uncertainty, const char* unit) {
+        return QStringLiteral("%1\t%2\t%3\t%4\n")
+            .arg(QLatin1String(key), QString::number(value, 'g', 10),
+                 QString::number(uncertainty, 'g', 4), QLatin1String(unit));
+    };
+    return line("K", fit->semiAmplitude * kms, fit->semiAmplitudeError * kms,
+                units ? "km/s" : "chart") +
+           line("e", fit->eccentricity, fit->eccentricityError, "-") +
+           line("omega", fit->periastron * degrees, fit->periastronError * degrees, "deg") +
+           line("f_M", fit->massFunction * mass, fit->massFunctionError * mass, massUnit) +
+           line("M_min", fit->minimumMass * mass, fit->minimumMassError * mass, massUnit) +
+           line("chi2_red", fit->chiSquarePerDegree, 0, "-");
 }
 
 int RunWithoutWindow(const QStringList& arguments) {
@@ -205,7 +327,18 @@ int RunWithoutWindow(const QStringList& arguments) {
         err << "doppelstern: " << read.error << "\n";
         return 2;
     }
-    out << SummaryText(*read.choice);
+    const CommandLineChoice& choice = *read.choice;
+    try {
+        if (!choice.exportCsv.isEmpty() || !choice.exportCurve.isEmpty() || !choice.fit.isEmpty()) {
+            out << RunFiles(choice);
+        } else {
+            out << SummaryText(choice);
+        }
+    } catch (const std::exception& failure) {
+        // Files that cannot be read or written; nothing partial is left behind.
+        err << "doppelstern: " << QCoreApplication::translate("Messages", failure.what()) << "\n";
+        return 1;
+    }
     return 0;
 }
 

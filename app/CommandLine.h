@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Observations.h"
 #include "Systems.h"
 #include "TaskCode.h"
 
@@ -21,6 +22,11 @@ struct CommandLineChoice {
     std::optional<std::int32_t> inclination, massRatio, eccentricity, periastron;
     // An unknown-system task to load in the window.
     std::optional<Task> task;
+    // Observations to make without a window, and the files to write or read.
+    ObservationPlan plan;
+    QString exportCsv, exportCurve, fit;
+    // The task's observations, or those of the plan for the sliders.
+    std::vector<Observation> Observations() const;
 
     // The positions the sliders take: the design's, then the system's, then what was given.
     SliderPositions Sliders() const;
@@ -42,6 +48,10 @@ bool WantsNoWindow(const QStringList& arguments);
 
 // One line per value: name, tab, value with '.' as the decimal point, tab, unit.
 QString SummaryText(const CommandLineChoice& choice);
+
+// Writes the files asked for and returns the fit's lines; throws std::runtime_error when a file
+// cannot be read or written.
+QString RunFiles(const CommandLineChoice& choice);
 
 // The program without a window: exit status 0, or 2 for bad input.
 int RunWithoutWindow(const QStringList& arguments);

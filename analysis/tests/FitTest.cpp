@@ -46,31 +46,37 @@ TEST_P(NoiselessFit, GivesBackTheSliders) {
     EXPECT_NEAR(fit->minimumMass, truth.minimumMass, 1e-5 * truth.minimumMass);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sliders, NoiselessFit,
-                         ::testing::Values(SliderPositions{30, 60, 0, -314, 3},
-                                           SliderPositions{60, 120, 45, 100, 3},
-                                           SliderPositions{127, 103, 45, -292, 3},
-                                           SliderPositions{80, 300, 85, 250, 3},
-                                           SliderPositions{250, 40, 20, -50, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Sliders, NoiselessFit,
+    ::testing::Values(SliderPositions{30, 60, 0, -314, 3}, SliderPositions{60, 120, 45, 100, 3},
+                      SliderPositions{127, 103, 45, -292, 3}, SliderPositions{80, 300, 85, 250, 3},
+                      SliderPositions{80, 300, 90, 250, 3}, SliderPositions{200, 100, 90, -150, 3},
+                      SliderPositions{250, 40, 20, -50, 3}));
 
-// With scatter the fitted values lie within a few of their uncertainties of the truth, and
-// chi^2 per degree of freedom is near 1.
-TEST(NoisyFit, UncertaintiesCoverTheTruth) {
+// Over 200 seeded noisy data sets the true K, e and omega lie within the reported 2 sigma in at
+// least 90 % of them (95 % is what Gaussian uncertainties promise), and chi^2 per degree of
+// freedom averages 1. The seeds are fixed, so the outcome is the same on every run.
+TEST(NoisyFit, TwoSigmaCoversTheTruth) {
     const SliderPositions sliders{60, 120, 45, 100, 3};
     const Evaluation truth = Evaluate(sliders);
-    int covered = 0;
-    const int runs = 20;
+    int coveredK = 0, coveredE = 0, coveredOmega = 0;
+    double chiSquares = 0;
+    const int runs = 200;
     for (int seed = 1; seed <= runs; ++seed) {
         const auto fit = FitObservations(Observe(sliders, {40, 3, 2, std::uint32_t(seed)}));
-        ASSERT_TRUE(fit.has_value());
-        EXPECT_GT(fit->semiAmplitudeError, 0);
-        EXPECT_NEAR(fit->chiSquarePerDegree, 1, 0.8);
-        covered += std::abs(fit->semiAmplitude - truth.semiAmplitude) < fit->semiAmplitudeError;
-        EXPECT_LT(std::abs(fit->eccentricity - truth.eccentricity), 5 * fit->eccentricityError);
-        EXPECT_GT(fit->minimumMassError, 0);
+        ASSERT_TRUE(fit.has_value()) << seed;
+        ASSERT_GT(fit->semiAmplitudeError, 0);
+        ASSERT_GT(fit->minimumMassError, 0);
+        coveredK +=
+            std::abs(fit->semiAmplitude - truth.semiAmplitude) < 2 * fit->semiAmplitudeError;
+        coveredE += std::abs(fit->eccentricity - truth.eccentricity) < 2 * fit->eccentricityError;
+        coveredOmega += AngleBetween(fit->periastron, truth.periastron) < 2 * fit->periastronError;
+        chiSquares += fit->chiSquarePerDegree;
     }
-    // One sigma covers 68 %; with 20 runs anything from 8 to 20 is plausible.
-    EXPECT_GE(covered, 8);
+    EXPECT_GE(coveredK, runs * 9 / 10);
+    EXPECT_GE(coveredE, runs * 9 / 10);
+    EXPECT_GE(coveredOmega, runs * 9 / 10);
+    EXPECT_NEAR(chiSquares / runs, 1, 0.1);
 }
 
 TEST(Fit, TooFewObservationsGiveNoFit) {

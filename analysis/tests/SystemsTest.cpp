@@ -49,6 +49,28 @@ TEST_P(EverySystem, SliderValuesReproduceThePublishedCurve) {
     EXPECT_LE(sliders.massRatio, 330);
 }
 
+// The program's minimum black-hole mass against the one the published curve gives: the mass
+// function from the published P, K and e in SI units, f = P K^3 (1 - e^2)^(3/2) / (2 pi G),
+// then M^3 / (M + M_star)^2 = f. The sliders' rounding moves K by up to 2 %, f by three times
+// that at most, and the minimum mass by less.
+TEST_P(EverySystem, MinimumMassMatchesThePublishedCurve) {
+    const RealSystem& system = GetParam();
+    const double pi = static_cast<double>(Pi);
+    const double seconds = system.periodDays * 86400;
+    const double k = system.semiAmplitudeKms * 1000;
+    const double massFunctionKg = seconds * k * k * k *
+                                  std::pow(1 - system.eccentricity * system.eccentricity, 1.5) /
+                                  (2 * pi * 6.674e-11);
+    const double massFunctionSun = massFunctionKg / 1.989e30;
+    const double published =
+        MinimumCompanionMass(massFunctionSun / system.starMass) * system.starMass;
+    const double program = Evaluate(NearestSliders(system)).minimumMass * system.starMass;
+    EXPECT_NEAR(program, published, published * 0.04) << system.name;
+    // Heavier than the bright star, yet unseen: the lesson's conclusion. (Gaia BH2, seen at 35
+    // degrees, shows only 2.7 solar masses in its curve; its 8.9 come from the astrometry.)
+    EXPECT_GT(program, 2 * system.starMass) << system.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Published, EverySystem, ::testing::ValuesIn(RealSystems()),
                          [](const auto& info) {
                              std::string name(info.param.name);

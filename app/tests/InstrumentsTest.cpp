@@ -7,6 +7,7 @@
 #include "EvaluationPanel.h"
 #include "Instruments.h"
 #include "ObservationDesk.h"
+#include "Projection.h"
 #include "Scene.h"
 #include "Shortcuts.h"
 #include "Systems.h"
@@ -123,6 +124,23 @@ private slots:
         QVERIFY(w.instruments.SceneRingsView()->isVisible());
         QCOMPARE(w.form.SceneBitmap->SceneBitmap().Image(), scene);
         QCOMPARE(w.form.Chart.Surface().Image(), curve);
+        // Marker A's ring lies around the star's recorded place, projected with this view.
+        const ChartSample a = *w.instruments.MarkerA();
+        const ScreenPoint centre =
+            ViewPoint(ViewTransform(w.form.State.Inclination, w.form.State.ViewAngle), a.starX,
+                      a.starY, a.bodyZ);
+        const QImage& rings = w.instruments.SceneRingsView()->Image();
+        const int radius = w.form.State.StarRadius + 5;
+        for (const QPoint& onRing :
+             {QPoint(centre.x + radius, centre.y), QPoint(centre.x - radius, centre.y),
+              QPoint(centre.x, centre.y + radius)}) {
+            const QRgb pixel = rings.pixel(onRing);
+            QVERIFY2(
+                qAlpha(pixel) > 128 && qBlue(pixel) > qRed(pixel),
+                qPrintable(
+                    QStringLiteral("%1,%2: %3").arg(onRing.x()).arg(onRing.y()).arg(pixel, 8, 16)));
+        }
+        QCOMPARE(qAlpha(rings.pixel(centre.x, centre.y)), 0);
         // Above the views, below every panel and the pages.
         const auto order = w.form.children();
         QVERIFY(order.indexOf(w.instruments.ChartMarksView()) > order.indexOf(w.form.PaintBox2));

@@ -24,24 +24,63 @@ near() { # actual, expected, tolerance
 }
 
 out=$(run --summary) || fail "plain --summary failed"
+[[ $(cut -f1 <<<"$out" | tr '\n' ' ') == "K e omega f_M M_min " ]] || fail "keys: $out"
 near "$(value "$out" K)" 24.5948 0.0001 || fail "start K: $(value "$out" K)"
-[[ $(value "$out" inclination) == 30 ]] || fail "start inclination"
-grep -q $'^M_min\t[0-9.]*\tstar_masses$' <<<"$out" || fail "M_min line: $out"
+grep -q $'^K\t[0-9.]*\tchart$' <<<"$out" || fail "K line: $out"
+grep -q $'^M_min\t[0-9.]*\tM_star$' <<<"$out" || fail "M_min line: $out"
+grep -q $'^omega\t[0-9.]*\tdeg$' <<<"$out" || fail "omega line: $out"
 
-out=$(run --summary --inclination 90 --mass-ratio 10,0 --eccentricity 0.5 --periastron 90) ||
+# Values snap to the sliders' positions, as the window's would.
+out=$(run --summary --inclination 90 --mass-ratio 10,04 --eccentricity 0.5 --periastron 90) ||
     fail "--summary with values failed"
 near "$(value "$out" M_min)" 10 1e-6 || fail "edge-on M_min is not the mass ratio: $out"
-near "$(value "$out" eccentricity)" 0.5 1e-12 || fail "eccentricity"
-near "$(value "$out" periastron_star)" 90 0.3 || fail "periastron: $(value "$out" periastron_star)"
+near "$(value "$out" e)" 0.5 1e-12 || fail "eccentricity"
+near "$(value "$out" omega)" 90 0.3 || fail "omega: $(value "$out" omega)"
+near "$(run --summary --eccentricity 0.123 | awk -F'\t' '$1 == "e" { print $2 }')" 0.12 1e-12 ||
+    fail "eccentricity does not snap to hundredths"
 
 out=$(run --summary --system "Gaia BH1") || fail "--system failed"
-[[ $(value "$out" system) == "Gaia BH1" ]] || fail "system line"
-near "$(value "$out" K_physical)" 66.7 1.4 || fail "Gaia BH1 K: $(value "$out" K_physical)"
-[[ $(value "$out" published_K) == 66.7 ]] || fail "published K"
-[[ $(value "$out" inclination) == 127 ]] || fail "Gaia BH1 inclination"
+[[ $(cut -f1 <<<"$out" | tr '\n' ' ') == "K e omega f_M M_min P M_star " ]] || fail "system keys: $out"
+grep -q $'^K\t[0-9.]*\tkm/s$' <<<"$out" || fail "K in km/s: $out"
+near "$(value "$out" K)" 66.7 1.4 || fail "Gaia BH1 K: $(value "$out" K)"
+[[ $(value "$out" P) == 185.59 ]] || fail "period"
+grep -q $'^M_star\t0.93\tM_sun$' <<<"$out" || fail "star mass: $out"
+
+# Observations and the fit, without a window.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+run --observations 30 --seed 7 --export-csv "$scratch/a.csv" --eccentricity 0.4 ||
+    fail "--export-csv failed"
+run --observations 30 --seed 7 --export-csv "$scratch/b.csv" --eccentricity 0.4 || fail "second"
+cmp -s "$scratch/a.csv" "$scratch/b.csv" || fail "the same seed gave different files"
+run --observations 30 --seed 8 --export-csv "$scratch/c.csv" --eccentricity 0.4 || fail "third"
+cmp -s "$scratch/a.csv" "$scratch/c.csv" && fail "another seed gave the same file"
+[[ $(head -n 1 "$scratch/a.csv") == "tick,time_periods,velocity_chart_units,sigma_chart_units" ]] ||
+    fail "header: $(head -n 1 "$scratch/a.csv")"
+(($(wc -l <"$scratch/a.csv") == 31)) || fail "30 observations and a header expected"
+run --export-curve "$scratch/curve.csv" || fail "--export-curve failed"
+(($(wc -l <"$scratch/curve.csv") == 801)) || fail "a sweep is 800 ticks"
+
+# Noiseless observations fitted give back the sliders' K.
+run --noise 0 --observations 40 --export-csv "$scratch/clean.csv" --mass-ratio 12 \
+    --eccentricity 0.3 --periastron 200 || fail "clean observations"
+fitted=$(run --fit "$scratch/clean.csv") || fail "--fit failed"
+expected=$(run --summary --mass-ratio 12 --eccentricity 0.3 --periastron 200)
+near "$(value "$fitted" K)" "$(value "$expected" K)" 1e-5 || fail "fitted K: $fitted"
+near "$(value "$fitted" e)" 0.3 1e-6 || fail "fitted e: $fitted"
+grep -q $'^chi2_red\t' <<<"$fitted" || fail "no chi2_red: $fitted"
+[[ $(awk -F'\t' '$1 == "K" { print NF }' <<<"$fitted") == 4 ]] || fail "K line has no uncertainty"
+
+# Files that cannot be written or read: status 1, a message, nothing left behind.
+run --export-csv /proc/doppelstern-test.csv 2>/dev/null
+(($? == 1)) || fail "an unwritable file did not give status 1"
+[[ -e /proc/doppelstern-test.csv ]] && fail "a partial file was left"
+run --fit "$scratch/missing.csv" 2>/dev/null
+(($? == 1)) || fail "a missing file did not give status 1"
 
 for bad in "--eccentricity 0.95" "--inclination abc" "--system Sonne" "--mass-ratio 2" "--frobnicate" \
-    "--task 3622-6GA1-9R18-D7BH-FK0H"; do
+    "--task 3622-6GA1-9R18-D7BH-FK0H" "--observations 1000" "--span 4" "--noise -1" \
+    "--seed x"; do
     # shellcheck disable=SC2086
     run --summary $bad >/dev/null 2>/tmp/doppelstern-cli-$$.err
     status=$?
