@@ -6,12 +6,15 @@
 #include "EvaluationPanel.h"
 #include "Instruments.h"
 #include "ObservationDesk.h"
+#include "ObservationsBox.h"
 #include "Shortcuts.h"
+#include "Style.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +52,47 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(ApplyStyle(DefaultStyleName)); }
+
+    // The focus is visible on every kind of control: its picture changes when it takes the focus.
+    void focusIsVisibleOnEveryControl() {
+        ReaderWorld w;
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QStringList kinds;
+        for (QWidget* control : w.form.findChildren<QWidget*>()) {
+            if (!IsControl(control) || control->objectName().isEmpty() || !control->isVisible() ||
+                control->focusPolicy() == Qt::NoFocus || !control->isEnabled()) {
+                continue;
+            }
+            const QString kind = QString::fromLatin1(control->metaObject()->className());
+            if (kinds.contains(kind)) {
+                continue; // one of each kind
+            }
+            kinds << kind;
+            w.form.Button1->setFocus(Qt::TabFocusReason);
+            const QImage before = control->grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const QImage after = control->grab().toImage();
+            QVERIFY2(before != after || control == w.form.Button1, qPrintable(kind));
+        }
+        QVERIFY2(kinds.size() >= 8, qPrintable(kinds.join(QLatin1Char(' '))));
+    }
+
+    // The designed tab order stays; the new column follows its last control.
+    void theNewControlsFollowTheDesignedTabOrder() {
+        ReaderWorld w;
+        QCOMPARE(w.form.ScrollBar2->nextInFocusChain(), w.form.ScrollBar1);
+        QWidget* after = w.form.CheckBox1->nextInFocusChain();
+        while (after != nullptr && after->focusPolicy() == Qt::NoFocus) {
+            after = after->nextInFocusChain();
+        }
+        QVERIFY(after != nullptr);
+        QVERIFY2(w.instruments.Panel()->isAncestorOf(after) || w.desk.Box()->isAncestorOf(after),
+                 qPrintable(after->objectName()));
+    }
+
     void everyControlHasAName() {
         ReaderWorld w;
         int controls = 0;

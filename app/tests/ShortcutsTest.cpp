@@ -7,10 +7,12 @@
 #include "ObservationDesk.h"
 #include "Shortcuts.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace doppelstern;
 
@@ -100,6 +102,29 @@ private slots:
         w.Press(QKeySequence(Qt::CTRL | Qt::Key_Q));
         QVERIFY(!w.form.isVisible());
         QVERIFY(!w.form.Timer4->isActive());
+    }
+
+    // Ctrl+S asks where to save, Ctrl+P opens the print preview; each dialog is closed again.
+    void ctrlSExportsAndCtrlPPrints_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << QStringLiteral("QFileDialog");
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << QStringLiteral("QPrintPreviewDialog");
+    }
+    void ctrlSExportsAndCtrlPPrints() {
+        QFETCH(int, key);
+        QFETCH(QString, dialog);
+        KeyWorld w;
+        QString seen;
+        QTimer::singleShot(200, [&seen] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen = QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        w.Press(QKeySequence(Qt::CTRL | Qt::Key(key)));
+        QCOMPARE(seen, dialog);
+        QVERIFY(w.errors.isEmpty());
     }
 
     void f12ShowsAndHidesTheHelpLine() {
