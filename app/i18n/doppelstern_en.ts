@@ -3,87 +3,127 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="26" />
+        <location filename="../CommandLine.cpp" line="31" />
         <source>--%1: "%2" ist keine Zahl von %3 bis %4</source>
         <translation>--%1: "%2" is not a number from %3 to %4</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="39" />
+        <location filename="../CommandLine.cpp" line="44" />
         <source>Das Zeichen '%1' kommt in Aufgabencodes nicht vor</source>
         <translation>The character '%1' does not occur in task codes</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="41" />
+        <location filename="../CommandLine.cpp" line="48" />
         <source>Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat %1</source>
         <translation>A task code has 20 characters (without dashes), this one has %1</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="44" />
+        <location filename="../CommandLine.cpp" line="53" />
         <source>Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt</source>
         <translation>The task code does not add up: a character is mistyped</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="46" />
+        <location filename="../CommandLine.cpp" line="56" />
         <source>Der Aufgabencode enthält einen Wert außerhalb der Regler</source>
         <translation>The task code holds a value outside the sliders</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="48" />
+        <location filename="../CommandLine.cpp" line="59" />
         <source>Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte</source>
         <translation>The task code asks for more observations than there are moments</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="69" />
+        <location filename="../CommandLine.cpp" line="80" />
         <source>Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes Loch umkreisen ihren Schwerpunkt.</source>
         <translation>Radial velocities in binary star systems: a star and a black hole orbit their centre of mass.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="79" />
+        <location filename="../CommandLine.cpp" line="92" />
         <source>Gibt die Auswertung aus (Name, Wert, Einheit je Zeile) und endet, ohne ein Fenster zu öffnen.</source>
         <translation>Prints the evaluation (name, value, unit per line) and ends without opening a window.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="81" />
+        <location filename="../CommandLine.cpp" line="97" />
         <source>Inklinationswinkel in Grad (0 bis 360).</source>
         <translation>Inclination in degrees (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="83" />
+        <location filename="../CommandLine.cpp" line="100" />
         <source>Massenverhältnis SL / Stern (3 bis 33).</source>
         <translation>Mass ratio BH / star (3 to 33).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="85" />
+        <location filename="../CommandLine.cpp" line="103" />
         <source>Exzentrizität (0 bis 0.9).</source>
         <translation>Eccentricity (0 to 0.9).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="88" />
+        <location filename="../CommandLine.cpp" line="106" />
         <source>Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360).</source>
         <translation>Periastron angle in degrees as its box shows it (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="90" />
+        <location filename="../CommandLine.cpp" line="110" />
         <source>Sprache: de (Vorgabe) oder en.</source>
         <translation>Language: de (the default) or en.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="93" />
+        <location filename="../CommandLine.cpp" line="113" />
         <source>Lädt die Aufgabe mit diesem Code ("Aufgabe: unbekanntes System").</source>
         <translation>Loads the task with this code ("Task: unknown system").</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="96" />
+        <location filename="../CommandLine.cpp" line="117" />
+        <source>Anzahl der Beobachtungen (3 bis 500, Vorgabe 20).</source>
+        <translation>Number of observations (3 to 500, default 20).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="121" />
+        <source>Zeitspanne in Perioden (0.2 bis 3.2, Vorgabe 3).</source>
+        <translation>Time span in periods (0.2 to 3.2, default 3).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="125" />
+        <source>Streuung σ ab 0, in Diagrammeinheiten oder mit --system in km/s (Vorgabe 2 Diagrammeinheiten).</source>
+        <translation>Scatter σ from 0, in chart units or with --system in km/s (default 2 chart units).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="130" />
+        <source>Startwert des Zufallsgenerators (Vorgabe 1).</source>
+        <translation>Seed of the random generator (default 1).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="133" />
+        <source>Schreibt die Beobachtungen als CSV ('.' und ',') und endet.</source>
+        <translation>Writes the observations as CSV ('.' and ',') and ends.</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="137" />
+        <source>Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) als CSV und endet.</source>
+        <translation>Writes the model curve of one sweep (800 ticks from Start) as CSV and ends.</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="142" />
+        <source>Passt K, e und ω an die Beobachtungen der Datei an und gibt sie mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit).</source>
+        <translation>Fits K, e and ω to the observations in the file and prints them with their uncertainty (name, value, uncertainty, unit).</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="147" />
         <source>Ein veröffentlichtes System: %1.</source>
         <translation>A published system: %1.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="113" />
+        <location filename="../CommandLine.cpp" line="165" />
         <source>--system: "%1" ist nicht bekannt; bekannt sind: %2</source>
         <translation>--system: "%1" is not known; known are: %2</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="130" />
+        <location filename="../CommandLine.cpp" line="200" />
+        <source>--observations: %1 Beobachtungen passen nicht in %2 Ticks der Zeitspanne</source>
+        <translation>--observations: %1 observations do not fit into the %2 ticks of the time span</translation>
+    </message>
+    <message>
+        <location filename="../CommandLine.cpp" line="210" />
         <source>unerwartetes Argument "%1"</source>
         <translation>unexpected argument "%1"</translation>
     </message>
@@ -101,48 +141,48 @@
         <translation>Line 1: the header does not name the columns tick, velocity_chart_units and sigma_chart_units</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="115" />
+        <location filename="../DataFiles.cpp" line="116" />
         <source>Zeile %1: %2</source>
         <translation>Line %1: %2</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="118" />
+        <location filename="../DataFiles.cpp" line="119" />
         <source>%1 Felder statt %2</source>
         <translation>%1 fields instead of %2</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="125" />
+        <location filename="../DataFiles.cpp" line="128" />
         <source>"%1" ist keine Zahl</source>
         <translation>"%1" is not a number</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="132" />
+        <location filename="../DataFiles.cpp" line="136" />
         <source>der Tick "%1" liegt nicht zwischen 1 und %2</source>
         <translation>the tick "%1" is not between 1 and %2</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="139" />
+        <location filename="../DataFiles.cpp" line="144" />
         <source>die Streuung ist negativ</source>
         <translation>the scatter is negative</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="144" />
+        <location filename="../DataFiles.cpp" line="149" />
         <source>Die Datei enthält keine Beobachtungen</source>
         <translation>The file holds no observations</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="152" />
         <location filename="../DataFiles.cpp" line="157" />
+        <location filename="../DataFiles.cpp" line="163" />
         <source>%1 kann nicht geschrieben werden: %2</source>
         <translation>%1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="167" />
+        <location filename="../DataFiles.cpp" line="174" />
         <source>Das Bild kann nicht erzeugt werden: %1</source>
         <translation>The picture cannot be made: %1</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="175" />
+        <location filename="../DataFiles.cpp" line="183" />
         <source>%1 kann nicht gelesen werden: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
@@ -770,8 +810,8 @@ Your sliders: %2</translation>
         <translation>Radial velocities in binary star systems</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="151" />
-        <location filename="../Unit1Design.cpp" line="233" />
+        <location filename="../Unit1Design.cpp" line="153" />
+        <location filename="../Unit1Design.cpp" line="228" />
         <source>Inklinationswinkel</source>
         <translation>Inclination</translation>
     </message>
@@ -781,13 +821,13 @@ Your sliders: %2</translation>
         <translation>( deg. )</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="156" />
+        <location filename="../Unit1Design.cpp" line="155" />
         <source>Massenverhältnis (SL / Stern)</source>
         <translation>Mass ratio (BH / star)</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="158" />
-        <location filename="../Unit1Design.cpp" line="235" />
+        <location filename="../Unit1Design.cpp" line="157" />
+        <location filename="../Unit1Design.cpp" line="230" />
         <source>Exzentrizität der Ellipse</source>
         <translation>Eccentricity of the ellipse</translation>
     </message>
@@ -798,7 +838,7 @@ Your sliders: %2</translation>
     </message>
     <message>
         <location filename="../Unit1Design.cpp" line="169" />
-        <location filename="../Unit1Design.cpp" line="241" />
+        <location filename="../Unit1Design.cpp" line="236" />
         <source>edge on</source>
         <translation>edge on</translation>
     </message>
@@ -833,160 +873,160 @@ Your sliders: %2</translation>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="194" />
+        <location filename="../Unit1Design.cpp" line="193" />
         <source>Bahnkurven</source>
         <translation>Orbits</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="196" />
+        <location filename="../Unit1Design.cpp" line="194" />
         <source>Szene um 90° um Hochachse</source>
         <translation>Turn scene 90° about its axis</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="199" />
+        <location filename="../Unit1Design.cpp" line="197" />
         <source>Simulation</source>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="201" />
+        <location filename="../Unit1Design.cpp" line="198" />
         <source>sichtbar</source>
         <translation>visible</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="202" />
+        <location filename="../Unit1Design.cpp" line="200" />
         <source>unsichtbar</source>
         <translation>invisible</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="209" />
-        <location filename="../Unit1Design.cpp" line="244" />
+        <location filename="../Unit1Design.cpp" line="206" />
+        <location filename="../Unit1Design.cpp" line="239" />
         <source>Zurückdrehen</source>
         <translation>Turn back</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="211" />
-        <location filename="../Unit1Design.cpp" line="243" />
+        <location filename="../Unit1Design.cpp" line="208" />
+        <location filename="../Unit1Design.cpp" line="238" />
         <source>Drehen</source>
         <translation>Turn</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="213" />
-        <location filename="../Unit1Design.cpp" line="245" />
+        <location filename="../Unit1Design.cpp" line="209" />
+        <location filename="../Unit1Design.cpp" line="240" />
         <source>langsam</source>
         <translation>slow</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="223" />
+        <location filename="../Unit1Design.cpp" line="218" />
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="233" />
+        <location filename="../Unit1Design.cpp" line="228" />
         <source>in Grad, von 0 bis 360</source>
         <translation>in degrees, from 0 to 360</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="234" />
+        <location filename="../Unit1Design.cpp" line="229" />
         <source>Massenverhältnis Schwarzes Loch zu Stern</source>
         <translation>Mass ratio black hole to star</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="234" />
+        <location filename="../Unit1Design.cpp" line="229" />
         <source>von 3 bis 33</source>
         <translation>from 3 to 33</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="235" />
+        <location filename="../Unit1Design.cpp" line="230" />
         <source>von 0 bis 0,9</source>
         <translation>from 0 to 0.9</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="236" />
+        <location filename="../Unit1Design.cpp" line="231" />
         <source>Lage der Ellipse, Periastronwinkel</source>
         <translation>Orientation of the ellipse, periastron angle</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="236" />
+        <location filename="../Unit1Design.cpp" line="231" />
         <source>von 0 bis 360 Grad</source>
         <translation>from 0 to 360 degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="237" />
+        <location filename="../Unit1Design.cpp" line="232" />
         <source>Inklinationswinkel in Grad</source>
         <translation>Inclination in degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="238" />
+        <location filename="../Unit1Design.cpp" line="233" />
         <source>Massenverhältnis</source>
         <translation>Mass ratio</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="239" />
+        <location filename="../Unit1Design.cpp" line="234" />
         <source>Exzentrizität</source>
         <translation>Eccentricity</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="240" />
+        <location filename="../Unit1Design.cpp" line="235" />
         <source>Periastronwinkel</source>
         <translation>Periastron angle</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="241" />
+        <location filename="../Unit1Design.cpp" line="236" />
         <source>stellt die Inklination auf 90 Grad</source>
         <translation>sets the inclination to 90 degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="242" />
+        <location filename="../Unit1Design.cpp" line="237" />
         <source>Maßstab des Diagramms</source>
         <translation>Scale of the chart</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="242" />
+        <location filename="../Unit1Design.cpp" line="237" />
         <source>oben der größte</source>
         <translation>largest at the top</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="243" />
+        <location filename="../Unit1Design.cpp" line="238" />
         <source>dreht die Szene um 90 Grad um die Hochachse</source>
         <translation>turns the scene by 90 degrees about its vertical axis</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="244" />
+        <location filename="../Unit1Design.cpp" line="239" />
         <source>dreht die Szene zurück</source>
         <translation>turns the scene back</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="245" />
+        <location filename="../Unit1Design.cpp" line="240" />
         <source>verlangsamt die Simulation</source>
         <translation>slows the simulation down</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="246" />
+        <location filename="../Unit1Design.cpp" line="241" />
         <source>Szene</source>
         <translation>Scene</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="246" />
+        <location filename="../Unit1Design.cpp" line="241" />
         <source>Stern und Schwarzes Loch auf ihren Bahnen</source>
         <translation>Star and black hole on their orbits</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="247" />
+        <location filename="../Unit1Design.cpp" line="242" />
         <source>Radialgeschwindigkeit über der Zeit</source>
         <translation>Radial velocity over time</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="248" />
+        <location filename="../Unit1Design.cpp" line="243" />
         <source>positive Werte: Bewegung vom Teleskop weg</source>
         <translation>positive values: motion away from the telescope</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="249" />
+        <location filename="../Unit1Design.cpp" line="244" />
         <source>Infoseite</source>
         <translation>Info page</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="250" />
+        <location filename="../Unit1Design.cpp" line="245" />
         <source>Formelseite</source>
         <translation>Formula page</translation>
     </message>

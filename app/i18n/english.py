@@ -142,6 +142,19 @@ ENGLISH = {
     "Spanne (P)": "Span (P)",
     "Sprache: de (Vorgabe) oder en.": "Language: de (the default) or en.",
     "Start": "Start",
+    "Anzahl der Beobachtungen (3 bis 500, Vorgabe 20).": "Number of observations (3 to 500, default 20).",
+    "Zeitspanne in Perioden (0.2 bis 3.2, Vorgabe 3).": "Time span in periods (0.2 to 3.2, default 3).",
+    "Streuung σ ab 0, in Diagrammeinheiten oder mit --system in km/s (Vorgabe 2 Diagrammeinheiten).":
+        "Scatter σ from 0, in chart units or with --system in km/s (default 2 chart units).",
+    "Startwert des Zufallsgenerators (Vorgabe 1).": "Seed of the random generator (default 1).",
+    "Schreibt die Beobachtungen als CSV ('.' und ',') und endet.":
+        "Writes the observations as CSV ('.' and ',') and ends.",
+    "Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) als CSV und endet.":
+        "Writes the model curve of one sweep (800 ticks from Start) as CSV and ends.",
+    "Passt K, e und ω an die Beobachtungen der Datei an und gibt sie mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit).":
+        "Fits K, e and ω to the observations in the file and prints them with their uncertainty (name, value, uncertainty, unit).",
+    "--observations: %1 Beobachtungen passen nicht in %2 Ticks der Zeitspanne":
+        "--observations: %1 observations do not fit into the %2 ticks of the time span",
     "Strg+Q": "Ctrl+Q",
     "Startwert": "Seed",
     "Startwert des Zufallsgenerators": "Seed of the random generator",
