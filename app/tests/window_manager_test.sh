@@ -29,11 +29,34 @@ pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 
 unset QT_QPA_PLATFORM
-"$program" >"$work/program.log" 2>&1 &
-pids+=($!)
-# A loaded machine (a parallel test run, a sanitizer build) may take a while to show it.
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Radialgeschwindigkeiten" | head -n 1) || {
-    echo "FAIL: no window appeared"; cat "$work/program.log"; exit 1; }
+# The window, visible and titled, within 30 seconds (a loaded machine, a sanitizer build).
+find_window() {
+    local found=""
+    for _ in $(seq 150); do
+        found=$(xdotool search --onlyvisible --name "^Radialgeschwindigkeiten" 2>/dev/null | head -n 1)
+        [[ -n $found ]] && break
+        sleep 0.2
+    done
+    echo "$found"
+}
+start_program() {
+    "$program" >"$work/program.log" 2>&1 &
+    pids+=($!)
+}
+start_program
+window=$(find_window)
+if [[ -z $window ]]; then
+    # Seen once in many runs with two X servers starting at once: say what the screen held,
+    # then try once more, so that a slow start of the X side does not fail the run.
+    echo "no window after 30 s; the screen holds:"
+    xwininfo -root -tree 2>&1 | grep -i -E "radial|doppelstern" || echo "  no window of the program"
+    grep -E "State|wchan" /proc/"${pids[-1]}"/status 2>/dev/null || echo "  the program has ended"
+    cat "$work/program.log"
+    kill "${pids[-1]}" 2>/dev/null || true
+    start_program
+    window=$(find_window)
+fi
+[[ -n $window ]] || { echo "FAIL: no window appeared"; cat "$work/program.log"; exit 1; }
 
 shown=$(xprop -id "$window" _NET_WM_NAME)
 expected="_NET_WM_NAME(UTF8_STRING) = \"$caption\""
