@@ -18,13 +18,6 @@ QString Number(double value, int decimals) {
     return QLocale().toString(value, 'f', decimals);
 }
 
-QLabel* MakeText(QWidget* parent, const QString& text, bool bold, int pixels = 12) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(DesignFont(pixels, bold));
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    return label;
-}
-
 std::map<std::string, double> ByKey(const std::vector<SummaryRow>& rows) {
     std::map<std::string, double> values;
     for (const SummaryRow& row : rows) {
@@ -37,11 +30,7 @@ std::map<std::string, double> ByKey(const std::vector<SummaryRow>& rows) {
 
 EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("EvaluationPanel"));
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(65, 65, 65));
-    setPalette(palette);
+    MakeSlatePanel(this);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 8, 12, 8);
@@ -50,8 +39,8 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     grid->setColumnStretch(0, 1);
 
     int row = 0;
-    grid->addWidget(MakeText(this, tr("Auswertung"), true, 13), row++, 0, 1, 3);
-    grid->addWidget(MakeText(this, tr("System"), true), row, 0);
+    grid->addWidget(WhiteCaption(this, tr("Auswertung"), true, 13), row++, 0, 1, 3);
+    grid->addWidget(WhiteCaption(this, tr("System"), true), row, 0);
     systemChoice_ = new QComboBox(this);
     systemChoice_->setObjectName(QStringLiteral("SystemChoice"));
     systemChoice_->setFont(DesignFont(12, false));
@@ -65,8 +54,8 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     }
     grid->addWidget(systemChoice_, row++, 1, 1, 2);
 
-    grid->addWidget(MakeText(this, tr("aus den Reglern"), true), row, 0);
-    publishedHeading_ = MakeText(this, tr("veröffentlicht"), true);
+    grid->addWidget(WhiteCaption(this, tr("aus den Reglern"), true), row, 0);
+    publishedHeading_ = WhiteCaption(this, tr("veröffentlicht"), true);
     grid->addWidget(publishedHeading_, row++, 2);
     AddRow(grid, row++, tr("Inklination i"), QStringLiteral("inclination"));
     AddRow(grid, row++, tr("Massenverhältnis q"), QStringLiteral("mass_ratio"));
@@ -75,10 +64,10 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     AddRow(grid, row++, tr("K"), QStringLiteral("K"));
     AddRow(grid, row++, tr("f(M)"), QStringLiteral("f_M"));
     AddRow(grid, row++, tr("M min"), QStringLiteral("M_min"));
-    meaning_ = MakeText(this, QString(), false);
+    meaning_ = WhiteCaption(this, QString(), false);
     meaning_->setWordWrap(true);
     grid->addWidget(meaning_, row++, 0, 1, 3);
-    changedNote_ = MakeText(this, QString(), false);
+    changedNote_ = WhiteCaption(this, QString(), false);
     changedNote_->setWordWrap(true);
     changedNote_->setStyleSheet(QStringLiteral("color: #ffd27f; background: transparent;"));
     grid->addWidget(changedNote_, row++, 0, 1, 3);
@@ -88,14 +77,14 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     AddRow(grid, row++, tr("Marker B"), QStringLiteral("marker_B"), true);
     AddRow(grid, row++, tr("Δt, Δv"), QStringLiteral("difference"), true);
     AddRow(grid, row++, tr("K (gemessen)"), QStringLiteral("K_measured"), true);
-    auto* sign = MakeText(this,
-                          tr("Positive Geschwindigkeiten: Bewegung vom Teleskop weg. "
-                             "Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc "
-                             "löscht sie."),
-                          false, 11);
+    auto* sign = WhiteCaption(this,
+                              tr("Positive Geschwindigkeiten: Bewegung vom Teleskop weg. "
+                                 "Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc "
+                                 "löscht sie."),
+                              false, 11);
     sign->setWordWrap(true);
     grid->addWidget(sign, row++, 0, 1, 3);
-    fit_ = MakeText(this, QString(), false);
+    fit_ = WhiteCaption(this, QString(), false);
     fit_->setObjectName(QStringLiteral("fit"));
     fit_->setWordWrap(true);
     fit_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -110,8 +99,8 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
 
 QLabel* EvaluationPanel::AddRow(QGridLayout* grid, int row, const QString& caption,
                                 const QString& name, bool wide) {
-    grid->addWidget(MakeText(this, caption, false), row, 0);
-    QLabel* value = MakeText(this, QString(), true);
+    grid->addWidget(WhiteCaption(this, caption, false), row, 0);
+    QLabel* value = WhiteCaption(this, QString(), true);
     value->setObjectName(name);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     values_[name] = value;
@@ -122,14 +111,14 @@ QLabel* EvaluationPanel::AddRow(QGridLayout* grid, int row, const QString& capti
         return value;
     }
     grid->addWidget(value, row, 1);
-    QLabel* published = MakeText(this, QString(), false);
+    QLabel* published = WhiteCaption(this, QString(), false);
     grid->addWidget(published, row, 2);
     published_[name] = published;
     return value;
 }
 
 QLabel* EvaluationPanel::AddSection(QGridLayout* grid, int row, const QString& caption) {
-    QLabel* label = MakeText(this, caption, true);
+    QLabel* label = WhiteCaption(this, caption, true);
     label->setContentsMargins(0, 6, 0, 0);
     grid->addWidget(label, row, 0, 1, 3);
     return label;

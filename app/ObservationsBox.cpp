@@ -18,13 +18,6 @@ namespace doppelstern {
 
 namespace {
 
-QLabel* Caption(QWidget* parent, const QString& text, bool bold = false, int pixels = 12) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(DesignFont(pixels, bold));
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    return label;
-}
-
 template <typename Control> Control* Named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
     control->setFont(DesignFont(12, false));
@@ -35,11 +28,7 @@ template <typename Control> Control* Named(Control* control, const char* name) {
 
 ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("ObservationsBox"));
-    setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(65, 65, 65));
-    setPalette(palette);
+    MakeSlatePanel(this);
 
     Count = Named(new QSpinBox(this), "Count");
     Count->setRange(3, 500);
@@ -54,7 +43,7 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     Sigma->setDecimals(1);
     Sigma->setSingleStep(0.5);
     Sigma->setValue(2.0);
-    SigmaUnit = Caption(this, tr("Diagrammeinheiten"));
+    SigmaUnit = WhiteCaption(this, tr("Diagrammeinheiten"));
     Seed = Named(new QLineEdit(QStringLiteral("1"), this), "Seed");
     Seed->setValidator(new QIntValidator(0, 2147483647, Seed));
     Reroll = Named(new QPushButton(tr("Neu würfeln"), this), "Reroll");
@@ -63,7 +52,7 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     Clear = Named(new QPushButton(tr("Löschen"), this), "Clear");
     HideModelCurve = Named(new QCheckBox(tr("Modellkurve ausblenden"), this), "HideModelCurve");
     HideModelCurve->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    QualityLine = Caption(this, QString());
+    QualityLine = WhiteCaption(this, QString());
     QualityLine->setObjectName(QStringLiteral("QualityLine"));
     NewTask = Named(new QPushButton(tr("Aufgabe: unbekanntes System"), this), "NewTask");
     Resolve = Named(new QPushButton(tr("Auflösen"), this), "Resolve");
@@ -94,15 +83,15 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     int row = 0;
-    grid->addWidget(Caption(this, tr("Beobachtungen"), true, 13), row++, 0, 1, 4);
-    grid->addWidget(Caption(this, tr("Anzahl N")), row, 0);
+    grid->addWidget(WhiteCaption(this, tr("Beobachtungen"), true, 13), row++, 0, 1, 4);
+    grid->addWidget(WhiteCaption(this, tr("Anzahl N")), row, 0);
     grid->addWidget(Count, row, 1);
-    grid->addWidget(Caption(this, tr("Spanne (P)")), row, 2);
+    grid->addWidget(WhiteCaption(this, tr("Spanne (P)")), row, 2);
     grid->addWidget(Span, row++, 3);
-    grid->addWidget(Caption(this, tr("Streuung σ")), row, 0);
+    grid->addWidget(WhiteCaption(this, tr("Streuung σ")), row, 0);
     grid->addWidget(Sigma, row, 1);
     grid->addWidget(SigmaUnit, row++, 2, 1, 2);
-    grid->addWidget(Caption(this, tr("Startwert")), row, 0);
+    grid->addWidget(WhiteCaption(this, tr("Startwert")), row, 0);
     grid->addWidget(Seed, row, 1, 1, 2);
     grid->addWidget(Reroll, row++, 3);
     grid->addWidget(Observe, row, 0);
@@ -113,7 +102,7 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     grid->addWidget(QualityLine, row++, 2, 1, 2);
     grid->addWidget(NewTask, row, 0, 1, 3);
     grid->addWidget(Resolve, row++, 3);
-    grid->addWidget(Caption(this, tr("Code")), row, 0);
+    grid->addWidget(WhiteCaption(this, tr("Code")), row, 0);
     grid->addWidget(TaskCode, row++, 1, 1, 3);
     // Buttons as wide as their captions: the grid's columns are too narrow for these three.
     auto* files = new QHBoxLayout;

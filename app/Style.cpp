@@ -4,9 +4,26 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QStyleFactory>
 
 namespace doppelstern {
+
+void MakeSlatePanel(QFrame* panel) {
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(65, 65, 65));
+    panel->setPalette(palette);
+}
+
+QLabel* WhiteCaption(QWidget* parent, const QString& text, bool bold, int pixels) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(DesignFont(pixels, bold));
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
 
 QFont DesignFont(int pixels, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QString>
 
+class QFrame;
+class QLabel;
+class QWidget;
+
 namespace doppelstern {
 
 inline const QString DefaultStyleName = QStringLiteral("Aqua Light Slate");
@@ -14,5 +18,9 @@ bool ApplyStyle(const QString& name);
 
 // The design's font, Liberation Sans standing in for "MS Sans Serif", at a pixel height.
 QFont DesignFont(int pixels, bool bold);
+
+// The new column's look: a slate panel with white captions, like the designed panels.
+void MakeSlatePanel(QFrame* panel);
+QLabel* WhiteCaption(QWidget* parent, const QString& text, bool bold = false, int pixels = 12);
 
 } // namespace doppelstern

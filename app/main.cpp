@@ -71,22 +71,20 @@ std::optional<doppelstern::Language> ChosenLanguage(const QStringList& arguments
 } // namespace
 
 int main(int argc, char** argv) {
-    {
-        // A summary, the help and the version need no display.
-        QStringList arguments;
-        for (int k = 0; k < argc; ++k) {
-            arguments << QString::fromLocal8Bit(argv[k]);
-        }
-        if (doppelstern::WantsNoWindow(arguments)) {
-            QCoreApplication application(argc, argv);
-            Describe();
-            const auto language = ChosenLanguage(QCoreApplication::arguments());
-            if (!language) {
-                return 2;
-            }
-            const doppelstern::LanguageScope translated(*language);
-            return doppelstern::RunWithoutWindow(QCoreApplication::arguments());
-        }
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) {
+        arguments << QString::fromLocal8Bit(argv[k]);
+    }
+    const auto language = ChosenLanguage(arguments);
+    if (!language) {
+        return 2;
+    }
+    // A summary, the help and the version need no display.
+    if (doppelstern::WantsNoWindow(arguments)) {
+        QCoreApplication application(argc, argv);
+        Describe();
+        const doppelstern::LanguageScope translated(*language);
+        return doppelstern::RunWithoutWindow(QCoreApplication::arguments());
     }
     // The window is a fixed pixel design: every control keeps its pixel place and size.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -99,10 +97,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // No display name: Qt would append it to the caption that window managers show.
     Describe();
-    const auto language = ChosenLanguage(QApplication::arguments());
-    if (!language) {
-        return 2;
-    }
     const doppelstern::LanguageScope translated(*language);
     QCommandLineParser parser;
     doppelstern::AddOptions(parser);

@@ -45,31 +45,32 @@ void BM_RenderScene(benchmark::State& run) {
 }
 BENCHMARK(BM_RenderScene);
 
-// A picture after an inclination change: the dots are projected again from the kept ellipses.
-void BM_RenderSceneNewView(benchmark::State& run) {
-    Scene scene(Background());
-    SimulationState s = StartState();
-    int degrees = 30;
-    for (auto _ : run) {
-        degrees = degrees == 30 ? 31 : 30;
-        s.Inclination = InclinationFromSlider(degrees);
-        scene.RenderScene(s.DrawOrder, s, Shown);
-        benchmark::DoNotOptimize(scene.SceneBitmap().Image().constBits());
-    }
-}
-BENCHMARK(BM_RenderSceneNewView);
-
-// A picture after an eccentricity change: the ellipses are computed and projected anew.
-void BM_RenderSceneNewShape(benchmark::State& run) {
+// Pictures after a slider moving to and fro between two positions, 30 and 31.
+template <typename Change> void RenderAfterSliderMoves(benchmark::State& run, Change change) {
     Scene scene(Background());
     SimulationState s = StartState();
     int position = 30;
     for (auto _ : run) {
         position = position == 30 ? 31 : 30;
-        s.Eccentricity = EccentricityFromSlider(position);
+        change(s, position);
         scene.RenderScene(s.DrawOrder, s, Shown);
         benchmark::DoNotOptimize(scene.SceneBitmap().Image().constBits());
     }
+}
+
+// After an inclination change: the dots are projected again from the kept ellipses.
+void BM_RenderSceneNewView(benchmark::State& run) {
+    RenderAfterSliderMoves(run, [](SimulationState& s, int degrees) {
+        s.Inclination = InclinationFromSlider(degrees);
+    });
+}
+BENCHMARK(BM_RenderSceneNewView);
+
+// After an eccentricity change: the ellipses are computed and projected anew.
+void BM_RenderSceneNewShape(benchmark::State& run) {
+    RenderAfterSliderMoves(run, [](SimulationState& s, int position) {
+        s.Eccentricity = EccentricityFromSlider(position);
+    });
 }
 BENCHMARK(BM_RenderSceneNewShape)->Unit(benchmark::kMillisecond);
 

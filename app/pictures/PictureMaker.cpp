@@ -360,46 +360,40 @@ QImage FormulaPage() {
     return image;
 }
 
-// 32 x 32 in 256 colours: a grey tilted orbit, a large yellow star at its lower left and a
-// small blue companion at its top, on black.
-// The window's icon is the 32-pixel one; the desktop gets the same drawing at its usual sizes.
+// The icon's drawing on a 32-unit square: a grey tilted orbit, a large yellow star at its lower
+// left and a small blue companion at its top.
+void DrawIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.save();
+    p.translate(16, 16);
+    p.rotate(-30);
+    p.setPen(QPen(QColor(150, 150, 150), 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(-14, -7, 28, 14));
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 230, 0));
+    p.drawEllipse(QRectF(2, 13, 14, 14));
+    p.setBrush(QColor(60, 130, 255));
+    p.drawEllipse(QRectF(20, 3, 7, 7));
+}
+
+// The desktop gets the same drawing at its usual sizes.
 QImage IconAt(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
-    p.translate(16, 16);
-    p.rotate(-30);
-    p.setPen(QPen(QColor(150, 150, 150), 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(-14, -7, 28, 14));
-    p.rotate(30);
-    p.translate(-16, -16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 230, 0));
-    p.drawEllipse(QRectF(2, 13, 14, 14));
-    p.setBrush(QColor(60, 130, 255));
-    p.drawEllipse(QRectF(20, 3, 7, 7));
+    DrawIcon(p);
     p.end();
     return image;
 }
 
+// The window's icon: 32 x 32 in 256 colours, on black.
 QImage Icon() {
     QImage image = Canvas(32, 32, Qt::black);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(16, 16);
-    p.rotate(-30);
-    p.setPen(QPen(QColor(150, 150, 150), 1.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(-14, -7, 28, 14));
-    p.resetTransform();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 230, 0));
-    p.drawEllipse(QRectF(2, 13, 14, 14));
-    p.setBrush(QColor(60, 130, 255));
-    p.drawEllipse(QRectF(20, 3, 7, 7));
+    DrawIcon(p);
     p.end();
     return image.convertToFormat(QImage::Format_Indexed8);
 }
