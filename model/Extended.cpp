@@ -6,6 +6,8 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
+#include <array>
 #include <cfenv>
 #include <climits>
 #include <cmath>
@@ -42,6 +44,68 @@ Extended Checked(const Number& result, const Number& a, const Number& b) {
     return Extended(result);
 }
 
+using Limb = std::remove_cv_t<
+    std::remove_reference_t<decltype(std::declval<Number>().backend().bits().limbs()[0])>>;
+
+// The 64 bits of the significand, whatever the size of Boost's limbs.
+std::uintmax_t Significand(const Number& x) {
+    const auto& bits = x.backend().bits();
+    if constexpr (sizeof(Limb) >= 8) {
+        return bits.limbs()[0];
+    } else {
+        return (std::uintmax_t(bits.limbs()[1]) << 32) | bits.limbs()[0];
+    }
+}
+
+// Equal in every bit, so that +0 and -0 (whose sines differ) are told apart.
+bool SameNumber(const Number& a, const Number& b) {
+    return a.backend().exponent() == b.backend().exponent() &&
+           a.backend().sign() == b.backend().sign() && Significand(a) == Significand(b);
+}
+
+struct Argument {
+    Number value;
+    bool operator==(const Argument& other) const { return SameNumber(value, other.value); }
+};
+
+struct PowerArguments {
+    Number base;
+    Number exponent;
+    bool operator==(const PowerArguments& other) const {
+        return SameNumber(base, other.base) && SameNumber(exponent, other.exponent);
+    }
+};
+
+// A tick asks for the same few values many times: the anomaly's cosine in two steps, the
+// periastron's, the inclination's and the view's in every tick, the same powers and roots of the
+// eccentricity and the mass ratio until a slider moves. The results depend on nothing but the
+// arguments, so a value found here is the one computed before, bit for bit.
+template <typename Key, typename Value, std::size_t Size> class RecentResults {
+public:
+    const Value* Find(const Key& key) const {
+        for (std::size_t k = 0; k < used_; ++k) {
+            if (keys_[k] == key) {
+                return &values_[k];
+            }
+        }
+        return nullptr;
+    }
+    const Value& Remember(const Key& key, const Value& value) {
+        const std::size_t slot = next_;
+        next_ = (next_ + 1) % Size;
+        used_ = std::max(used_, slot + 1);
+        keys_[slot] = key;
+        values_[slot] = value;
+        return values_[slot];
+    }
+
+private:
+    std::array<Key, Size> keys_{};
+    std::array<Value, Size> values_{};
+    std::size_t used_ = 0;
+    std::size_t next_ = 0;
+};
+
 // MPFR at the format's precision, with its numbers set up once per thread. The significand
 // travels as one 64-bit integer with a power of two, exact whatever long double is.
 class Mpfr {
@@ -59,34 +123,36 @@ public:
     Mpfr(const Mpfr&) = delete;
     Mpfr& operator=(const Mpfr&) = delete;
 
-    // The cosine, and with it the sine of the same argument, which the formulas nearly always
-    // ask for next: MPFR computes both for little more than one.
-    Extended Cosine(const Number& x) {
-        Set(x_, x);
-        mpfr_sin_cos(sine_, x_, x_, MPFR_RNDN);
-        sineOf_ = x;
-        haveSine_ = true;
-        return Get(x_);
-    }
-    Extended Sine(const Number& x) {
-        if (!(haveSine_ && sineOf_ == x)) {
-            Set(x_, x);
-            mpfr_sin(sine_, x_, MPFR_RNDN);
-            sineOf_ = x;
-            haveSine_ = true;
-        }
-        return Get(sine_);
-    }
+    // The cosine and the sine come together: MPFR computes both for little more than one, and
+    // the formulas nearly always ask for the other one next.
+    Extended Cosine(const Number& x) { return SineAndCosine(x).cosine; }
+    Extended Sine(const Number& x) { return SineAndCosine(x).sine; }
+
     Extended Power(const Number& base, const Number& exponent) {
+        const PowerArguments arguments{base, exponent};
+        if (const Extended* known = powers_.Find(arguments)) {
+            return *known;
+        }
         Set(x_, base);
         Set(y_, exponent);
         mpfr_pow(x_, x_, y_, MPFR_RNDN);
-        return Get(x_);
+        return powers_.Remember(arguments, Get(x_));
     }
 
 private:
-    using Limb = std::remove_cv_t<
-        std::remove_reference_t<decltype(std::declval<Number>().backend().bits().limbs()[0])>>;
+    struct SineCosine {
+        Extended sine;
+        Extended cosine;
+    };
+
+    const SineCosine& SineAndCosine(const Number& x) {
+        if (const SineCosine* known = angles_.Find(Argument{x})) {
+            return *known;
+        }
+        Set(x_, x);
+        mpfr_sin_cos(sine_, x_, x_, MPFR_RNDN);
+        return angles_.Remember(Argument{x}, SineCosine{Get(sine_), Get(x_)});
+    }
 
     static void Set(mpfr_t target, const Number& x) {
         if (IsNan(x)) {
@@ -94,7 +160,7 @@ private:
         } else if (IsInf(x)) {
             mpfr_set_inf(target, x < 0 ? -1 : 1);
         } else if (x == 0) {
-            mpfr_set_zero(target, 1);
+            mpfr_set_zero(target, x.backend().sign() ? -1 : 1);
         } else {
             // x = significand * 2^(exponent - 63), the significand's top bit set.
             const auto& backend = x.backend();
@@ -103,15 +169,6 @@ private:
             if (backend.sign()) {
                 mpfr_neg(target, target, MPFR_RNDN);
             }
-        }
-    }
-
-    static std::uintmax_t Significand(const Number& x) {
-        const auto& bits = x.backend().bits();
-        if constexpr (sizeof(Limb) >= 8) {
-            return bits.limbs()[0];
-        } else {
-            return (std::uintmax_t(bits.limbs()[1]) << 32) | bits.limbs()[0];
         }
     }
 
@@ -124,7 +181,7 @@ private:
             return Extended(mpfr_signbit(source) ? Number(-inf) : inf);
         }
         if (mpfr_zero_p(source)) {
-            return Extended(0);
+            return Extended(mpfr_signbit(source) ? Number(-Number(0)) : Number(0));
         }
         // source = m * 2^e with m in [0.5, 1); scaled by 2^(64 - e) it is the significand.
         const mpfr_exp_t e = mpfr_get_exp(source);
@@ -146,8 +203,8 @@ private:
     mpfr_t x_;
     mpfr_t y_;
     mpfr_t sine_;
-    Number sineOf_;
-    bool haveSine_ = false;
+    RecentResults<Argument, SineCosine, 8> angles_;
+    RecentResults<PowerArguments, Extended, 4> powers_;
 };
 
 Mpfr& ThisThreadsMpfr() {
@@ -209,7 +266,12 @@ Extended Sqrt(const Extended& x) {
     if (x.Value() < 0) {
         std::feraiseexcept(FE_INVALID);
     }
-    return Extended(Extended::Number(sqrt(x.Value())));
+    static thread_local RecentResults<Argument, Extended, 4> roots
+        __attribute__((tls_model("initial-exec")));
+    if (const Extended* known = roots.Find(Argument{x.Value()})) {
+        return *known;
+    }
+    return roots.Remember(Argument{x.Value()}, Extended(Extended::Number(sqrt(x.Value()))));
 }
 
 Extended Pow(const Extended& base, const Extended& exponent) {
