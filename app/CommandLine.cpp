@@ -3,7 +3,7 @@
 #include "Constants.h"
 #include "DataFiles.h"
 #include "Evaluation.h"
-#include "Fit.h"
+#include "FitLibrary.h"
 #include "Summary.h"
 
 #include <QCommandLineParser>
@@ -282,7 +282,7 @@ QString RunFiles(const CommandLineChoice& choice) {
     if (choice.fit.isEmpty()) {
         return QString();
     }
-    const auto fit = FitObservations(ParseObservationsCsv(ReadTextFile(choice.fit)));
+    const auto fit = FitWithModule(ParseObservationsCsv(ReadTextFile(choice.fit)));
     if (!fit) {
         throw std::runtime_error("Die Anpassung ist nicht gelungen");
     }

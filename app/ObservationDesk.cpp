@@ -6,6 +6,7 @@
 #include "ErrorGuard.h"
 #include "Evaluation.h"
 #include "EvaluationPanel.h"
+#include "FitLibrary.h"
 #include "Instruments.h"
 #include "ObservationsBox.h"
 #include "Style.h"
@@ -208,7 +209,7 @@ void ObservationDesk::FitNow() {
     if (observations_.size() < 4) {
         Fail(tr("Für eine Anpassung braucht es mindestens 4 Beobachtungen"));
     }
-    fit_ = FitObservations(observations_);
+    fit_ = FitWithModule(observations_);
     if (!fit_) {
         Fail(tr("Die Anpassung ist nicht gelungen"));
     }

@@ -188,6 +188,19 @@
     </message>
 </context>
 <context>
+    <name>FitLibrary</name>
+    <message>
+        <location filename="../FitLibrary.cpp" line="21" />
+        <source>Die Anpassung ist nicht verfügbar: %1</source>
+        <translation>The fit is not available: %1</translation>
+    </message>
+    <message>
+        <location filename="../FitLibrary.cpp" line="47" />
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <location filename="../ErrorGuard.cpp" line="32" />
@@ -248,7 +261,7 @@
 <context>
     <name>ObservationDesk</name>
     <message>
-        <location filename="../ObservationDesk.cpp" line="57" />
+        <location filename="../ObservationDesk.cpp" line="58" />
         <source>i = %1°, q = %2, e = %3, ω = %4°</source>
         <translation>i = %1°, q = %2, e = %3, ω = %4°</translation>
     </message>
@@ -273,183 +286,183 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::EvaluationPanel</name>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="53" />
+        <location filename="../EvaluationPanel.cpp" line="42" />
         <source>Auswertung</source>
         <translation>Evaluation</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="54" />
-        <location filename="../EvaluationPanel.cpp" line="58" />
+        <location filename="../EvaluationPanel.cpp" line="43" />
+        <location filename="../EvaluationPanel.cpp" line="47" />
         <source>System</source>
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="59" />
+        <location filename="../EvaluationPanel.cpp" line="48" />
         <source>ein veröffentlichtes System setzt die Regler und schaltet auf physikalische Einheiten</source>
         <translation>a published system sets the sliders and switches to physical units</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="61" />
+        <location filename="../EvaluationPanel.cpp" line="50" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="68" />
+        <location filename="../EvaluationPanel.cpp" line="57" />
         <source>aus den Reglern</source>
         <translation>from the sliders</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="69" />
+        <location filename="../EvaluationPanel.cpp" line="58" />
         <source>veröffentlicht</source>
         <translation>published</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="71" />
+        <location filename="../EvaluationPanel.cpp" line="60" />
         <source>Inklination i</source>
         <translation>Inclination i</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="72" />
+        <location filename="../EvaluationPanel.cpp" line="61" />
         <source>Massenverhältnis q</source>
         <translation>Mass ratio q</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="73" />
+        <location filename="../EvaluationPanel.cpp" line="62" />
         <source>Exzentrizität e</source>
         <translation>Eccentricity e</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="74" />
+        <location filename="../EvaluationPanel.cpp" line="63" />
         <source>ω (Periastron des Sterns)</source>
         <translation>ω (the star's periastron)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="75" />
+        <location filename="../EvaluationPanel.cpp" line="64" />
         <source>K</source>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="76" />
+        <location filename="../EvaluationPanel.cpp" line="65" />
         <source>f(M)</source>
         <translation>f(M)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="77" />
+        <location filename="../EvaluationPanel.cpp" line="66" />
         <source>M min</source>
         <translation>M min</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="86" />
+        <location filename="../EvaluationPanel.cpp" line="75" />
         <source>gemessen (Marker auf der Kurve)</source>
         <translation>measured (markers on the curve)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="87" />
+        <location filename="../EvaluationPanel.cpp" line="76" />
         <source>Marker A</source>
         <translation>Marker A</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="88" />
+        <location filename="../EvaluationPanel.cpp" line="77" />
         <source>Marker B</source>
         <translation>Marker B</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="89" />
+        <location filename="../EvaluationPanel.cpp" line="78" />
         <source>Δt, Δv</source>
         <translation>Δt, Δv</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="90" />
+        <location filename="../EvaluationPanel.cpp" line="79" />
         <source>K (gemessen)</source>
         <translation>K (measured)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="92" />
+        <location filename="../EvaluationPanel.cpp" line="81" />
         <source>Positive Geschwindigkeiten: Bewegung vom Teleskop weg. Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc löscht sie.</source>
         <translation>Positive velocities: motion away from the telescope. A click on the curve sets a marker, a right click or Esc clears them.</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="161" />
+        <location filename="../EvaluationPanel.cpp" line="150" />
         <source>Sternmassen</source>
         <translation>star masses</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="163" />
-        <location filename="../EvaluationPanel.cpp" line="190" />
-        <location filename="../EvaluationPanel.cpp" line="227" />
-        <location filename="../EvaluationPanel.cpp" line="244" />
+        <location filename="../EvaluationPanel.cpp" line="152" />
+        <location filename="../EvaluationPanel.cpp" line="179" />
+        <location filename="../EvaluationPanel.cpp" line="216" />
+        <location filename="../EvaluationPanel.cpp" line="233" />
         <source> km/s</source>
         <translation> km/s</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="164" />
-        <location filename="../EvaluationPanel.cpp" line="165" />
-        <location filename="../EvaluationPanel.cpp" line="246" />
+        <location filename="../EvaluationPanel.cpp" line="153" />
+        <location filename="../EvaluationPanel.cpp" line="154" />
+        <location filename="../EvaluationPanel.cpp" line="235" />
         <source> M☉</source>
         <translation> M☉</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="166" />
+        <location filename="../EvaluationPanel.cpp" line="155" />
         <source>Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen bei M★ = %3 M☉, P = %4 d).</source>
         <translation>The black hole has at least %1 solar masses (%2 star masses with M★ = %3 M☉, P = %4 d).</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="176" />
+        <location filename="../EvaluationPanel.cpp" line="165" />
         <source>Das Schwarze Loch hat mindestens %1 %2.</source>
         <translation>The black hole has at least %1 %2.</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="192" />
+        <location filename="../EvaluationPanel.cpp" line="181" />
         <source>M = %1 M☉</source>
         <translation>M = %1 M☉</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="197" />
+        <location filename="../EvaluationPanel.cpp" line="186" />
         <source>System verändert: die Regler weichen von %1 ab; M★ und P bleiben.</source>
         <translation>System changed: the sliders differ from %1; M★ and P stay.</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="207" />
+        <location filename="../EvaluationPanel.cpp" line="196" />
         <source>t = %1 P, v = %2</source>
         <translation>t = %1 P, v = %2</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="209" />
-        <location filename="../EvaluationPanel.cpp" line="224" />
+        <location filename="../EvaluationPanel.cpp" line="198" />
+        <location filename="../EvaluationPanel.cpp" line="213" />
         <source> (%1 d, %2 km/s)</source>
         <translation> (%1 d, %2 km/s)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="215" />
-        <location filename="../EvaluationPanel.cpp" line="216" />
-        <location filename="../EvaluationPanel.cpp" line="232" />
-        <location filename="../EvaluationPanel.cpp" line="233" />
-        <location filename="../EvaluationPanel.cpp" line="255" />
+        <location filename="../EvaluationPanel.cpp" line="204" />
+        <location filename="../EvaluationPanel.cpp" line="205" />
+        <location filename="../EvaluationPanel.cpp" line="221" />
+        <location filename="../EvaluationPanel.cpp" line="222" />
+        <location filename="../EvaluationPanel.cpp" line="244" />
         <source>–</source>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="221" />
+        <location filename="../EvaluationPanel.cpp" line="210" />
         <source>%1 P, %2</source>
         <translation>%1 P, %2</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="246" />
+        <location filename="../EvaluationPanel.cpp" line="235" />
         <source> Sternmassen</source>
         <translation> star masses</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="247" />
+        <location filename="../EvaluationPanel.cpp" line="236" />
         <source>Anpassung an %1 Beobachtungen:</source>
         <translation>Fit to %1 observations:</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="248" />
+        <location filename="../EvaluationPanel.cpp" line="237" />
         <source>K = %1 ± %2%3, e = %4 ± %5, ω = %6 ± %7°</source>
         <translation>K = %1 ± %2%3, e = %4 ± %5, ω = %6 ± %7°</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="254" />
+        <location filename="../EvaluationPanel.cpp" line="243" />
         <source>χ²/FG = %1, f(M) = %2 ± %3%4, M min = %5 ± %6%4</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3%4, M min = %5 ± %6%4</translation>
     </message>
@@ -515,164 +528,164 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::ObservationDesk</name>
     <message>
-        <location filename="../ObservationDesk.cpp" line="84" />
+        <location filename="../ObservationDesk.cpp" line="85" />
         <source>Aufgabe laden</source>
         <translation>Load task</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="84" />
+        <location filename="../ObservationDesk.cpp" line="85" />
         <source>Code der Aufgabe:</source>
         <translation>Code of the task:</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="91" />
+        <location filename="../ObservationDesk.cpp" line="92" />
         <source>Beobachtungen importieren</source>
         <translation>Import observations</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="92" />
-        <location filename="../ObservationDesk.cpp" line="114" />
-        <location filename="../ObservationDesk.cpp" line="378" />
-        <location filename="../ObservationDesk.cpp" line="385" />
+        <location filename="../ObservationDesk.cpp" line="93" />
+        <location filename="../ObservationDesk.cpp" line="115" />
+        <location filename="../ObservationDesk.cpp" line="379" />
+        <location filename="../ObservationDesk.cpp" line="386" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="114" />
+        <location filename="../ObservationDesk.cpp" line="115" />
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="115" />
-        <location filename="../ObservationDesk.cpp" line="385" />
+        <location filename="../ObservationDesk.cpp" line="116" />
+        <location filename="../ObservationDesk.cpp" line="386" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="117" />
-        <location filename="../ObservationDesk.cpp" line="378" />
+        <location filename="../ObservationDesk.cpp" line="118" />
+        <location filename="../ObservationDesk.cpp" line="379" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="119" />
+        <location filename="../ObservationDesk.cpp" line="120" />
         <source>Diagramm als PNG…</source>
         <translation>Chart as PNG…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="121" />
+        <location filename="../ObservationDesk.cpp" line="122" />
         <source>Szene als PNG…</source>
         <translation>Scene as PNG…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="123" />
+        <location filename="../ObservationDesk.cpp" line="124" />
         <source>Fenster als PNG…</source>
         <translation>Window as PNG…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="126" />
+        <location filename="../ObservationDesk.cpp" line="127" />
         <source>CSV mit Dezimalpunkt und Komma</source>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="150" />
+        <location filename="../ObservationDesk.cpp" line="151" />
         <source>Der Startwert "%1" ist keine ganze Zahl ab 0</source>
         <translation>The seed "%1" is not a whole number from 0</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="160" />
+        <location filename="../ObservationDesk.cpp" line="161" />
         <source>In %1 Perioden gibt es nur %2 Zeitpunkte für %3 Beobachtungen</source>
         <translation>%1 periods have only %2 moments for %3 observations</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="177" />
+        <location filename="../ObservationDesk.cpp" line="178" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="177" />
+        <location filename="../ObservationDesk.cpp" line="178" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="209" />
+        <location filename="../ObservationDesk.cpp" line="210" />
         <source>Für eine Anpassung braucht es mindestens 4 Beobachtungen</source>
         <translation>A fit needs at least 4 observations</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="213" />
+        <location filename="../ObservationDesk.cpp" line="214" />
         <source>Die Anpassung ist nicht gelungen</source>
         <translation>The fit did not succeed</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="245" />
+        <location filename="../ObservationDesk.cpp" line="246" />
         <source>Es gibt keine Aufgabe aufzulösen</source>
         <translation>There is no task to resolve</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="247" />
+        <location filename="../ObservationDesk.cpp" line="248" />
         <source>Verborgen: %1
 Ihre Regler: %2</source>
         <translation>Hidden: %1
 Your sliders: %2</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="277" />
+        <location filename="../ObservationDesk.cpp" line="278" />
         <source>χ²/FG = %1, rms = %2</source>
         <translation>χ²/dof = %1, rms = %2</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="279" />
+        <location filename="../ObservationDesk.cpp" line="280" />
         <source>–</source>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="281" />
+        <location filename="../ObservationDesk.cpp" line="282" />
         <source> km/s</source>
         <translation> km/s</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="295" />
+        <location filename="../ObservationDesk.cpp" line="296" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="355" />
+        <location filename="../ObservationDesk.cpp" line="356" />
         <source>Inklination i</source>
         <translation>Inclination i</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="356" />
+        <location filename="../ObservationDesk.cpp" line="357" />
         <source>Massenverhältnis q</source>
         <translation>Mass ratio q</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="357" />
+        <location filename="../ObservationDesk.cpp" line="358" />
         <source>Exzentrizität e</source>
         <translation>Eccentricity e</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="358" />
+        <location filename="../ObservationDesk.cpp" line="359" />
         <source>ω (Periastron des Sterns)</source>
         <translation>ω (the star's periastron)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="359" />
+        <location filename="../ObservationDesk.cpp" line="360" />
         <source>K</source>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="360" />
+        <location filename="../ObservationDesk.cpp" line="361" />
         <source>f(M)</source>
         <translation>f(M)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="361" />
+        <location filename="../ObservationDesk.cpp" line="362" />
         <source>M min</source>
         <translation>M min</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="362" />
+        <location filename="../ObservationDesk.cpp" line="363" />
         <source>K (gemessen)</source>
         <translation>K (measured)</translation>
     </message>
@@ -680,124 +693,124 @@ Your sliders: %2</translation>
 <context>
     <name>doppelstern::ObservationsBox</name>
     <message>
-        <location filename="../ObservationsBox.cpp" line="57" />
+        <location filename="../ObservationsBox.cpp" line="46" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="60" />
+        <location filename="../ObservationsBox.cpp" line="49" />
         <source>Neu würfeln</source>
         <translation>New dice</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="61" />
+        <location filename="../ObservationsBox.cpp" line="50" />
         <source>Beobachten</source>
         <translation>Observe</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="62" />
+        <location filename="../ObservationsBox.cpp" line="51" />
         <source>Anpassen</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="63" />
+        <location filename="../ObservationsBox.cpp" line="52" />
         <source>Löschen</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="64" />
+        <location filename="../ObservationsBox.cpp" line="53" />
         <source>Modellkurve ausblenden</source>
         <translation>Hide model curve</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="68" />
+        <location filename="../ObservationsBox.cpp" line="57" />
         <source>Aufgabe: unbekanntes System</source>
         <translation>Task: unknown system</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="69" />
+        <location filename="../ObservationsBox.cpp" line="58" />
         <source>Auflösen</source>
         <translation>Resolve</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="71" />
+        <location filename="../ObservationsBox.cpp" line="60" />
         <source>Aufgabe laden…</source>
         <translation>Load task…</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="74" />
-        <location filename="../ObservationsBox.cpp" line="88" />
+        <location filename="../ObservationsBox.cpp" line="63" />
+        <location filename="../ObservationsBox.cpp" line="77" />
         <source>Code der Aufgabe</source>
         <translation>Code of the task</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="76" />
-        <location filename="../ObservationsBox.cpp" line="90" />
+        <location filename="../ObservationsBox.cpp" line="65" />
+        <location filename="../ObservationsBox.cpp" line="79" />
         <source>Exportieren</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="80" />
+        <location filename="../ObservationsBox.cpp" line="69" />
         <source>Importieren…</source>
         <translation>Import…</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="81" />
+        <location filename="../ObservationsBox.cpp" line="70" />
         <source>Drucken…</source>
         <translation>Print…</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="84" />
+        <location filename="../ObservationsBox.cpp" line="73" />
         <source>Anzahl der Beobachtungen</source>
         <translation>Number of observations</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="85" />
+        <location filename="../ObservationsBox.cpp" line="74" />
         <source>Zeitspanne in Perioden</source>
         <translation>Time span in periods</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="86" />
+        <location filename="../ObservationsBox.cpp" line="75" />
         <source>Streuung der Messungen</source>
         <translation>Scatter of the measurements</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="87" />
+        <location filename="../ObservationsBox.cpp" line="76" />
         <source>Startwert des Zufallsgenerators</source>
         <translation>Seed of the random generator</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="89" />
+        <location filename="../ObservationsBox.cpp" line="78" />
         <source>Güte der Modellkurve</source>
         <translation>Quality of the model curve</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="97" />
+        <location filename="../ObservationsBox.cpp" line="86" />
         <source>Beobachtungen</source>
         <translation>Observations</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="98" />
+        <location filename="../ObservationsBox.cpp" line="87" />
         <source>Anzahl N</source>
         <translation>Number N</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="100" />
+        <location filename="../ObservationsBox.cpp" line="89" />
         <source>Spanne (P)</source>
         <translation>Span (P)</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="102" />
+        <location filename="../ObservationsBox.cpp" line="91" />
         <source>Streuung σ</source>
         <translation>Scatter σ</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="105" />
+        <location filename="../ObservationsBox.cpp" line="94" />
         <source>Startwert</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="116" />
+        <location filename="../ObservationsBox.cpp" line="105" />
         <source>Code</source>
         <translation>Code</translation>
     </message>

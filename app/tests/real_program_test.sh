@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server without a window manager: the window with its
-# caption appears, the first picture is drawn, a second of running draws with no request the X
-# server rejects, and a click on "Ende" ends the program with exit code 0 within 5 seconds.
+# caption appears, the first picture is drawn without the fit's libraries loaded, a second of
+# running draws with no request the X server rejects, and a click on "Ende" ends the program
+# with exit code 0 within 5 seconds.
 set -euo pipefail
 program=$1
 caption="Radialgeschwindigkeiten in Doppelsternsystemen"
@@ -45,6 +46,13 @@ for _ in $(seq 30); do
 done
 ((yellow > 100)) || { echo "FAIL: the first picture was not drawn ($yellow yellow pixels)"; exit 1; }
 echo "first picture drawn ($yellow yellow pixels)"
+
+# The fit module, and Ceres under it, wait until a fit is asked for.
+if grep -E "libdoppelstern-fit|libceres" "/proc/$app_pid/maps"; then
+    echo "FAIL: the fit's libraries were loaded before any fit"
+    exit 1
+fi
+echo "no fit library loaded before a fit"
 
 # "Start" in Panel5: panel at (516, 663), button at (19, 12), 73 x 25. Every tick repaints a
 # region of the window; the X server must accept each one.

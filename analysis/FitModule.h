@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Fit.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The fit as a module that the program loads when a fit is first asked for, so that Ceres and
+// the numerical libraries under it cost neither start-up time nor memory in a lesson that never
+// fits. The entry point has C linkage so that it can be looked up by name; its name carries the
+// interface's version, so that a module from another build is refused instead of misread.
+#define DOPPELSTERN_FIT_ENTRY "doppelstern_fit_observations_1"
+
+namespace doppelstern {
+
+// Fills `result` with the fit of `observations`, or leaves it empty where FitObservations would
+// return nothing. Returns false only when something was thrown, with its message in `error`.
+using FitEntry = bool (*)(const std::vector<Observation>* observations,
+                          std::optional<FitResult>* result, std::string* error);
+
+} // namespace doppelstern

@@ -1,0 +1,94 @@
+// The fit module: found where the program looks for it, loaded only when a fit is asked for,
+// fitting exactly as the fit library linked in, and a clear message when it cannot be loaded.
+
+#include "FitLibrary.h"
+
+#include "Observations.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace doppelstern;
+
+namespace {
+
+QString FailureOf(const QStringList& candidates) {
+    try {
+        LoadFitModule(candidates);
+    } catch (const std::runtime_error& error) {
+        return QString::fromStdString(error.what());
+    }
+    return QString();
+}
+
+QString InstalledCandidate() {
+    return FitModuleCandidates().at(1);
+}
+
+} // namespace
+
+class FitLibraryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Beside the program, one folder up and in the installed library folder; in the build tree
+    // the tests find it one folder up, beside the program.
+    void candidatesAreRelativeToTheProgram() {
+        const QStringList candidates = FitModuleCandidates();
+        QCOMPARE(candidates.size(), 3);
+        const QString here = QCoreApplication::applicationDirPath();
+        QVERIFY(candidates[0].startsWith(here + QLatin1Char('/')));
+        QVERIFY(QFileInfo::exists(InstalledCandidate()));
+        QVERIFY2(candidates[2].contains(QStringLiteral("/lib")), qPrintable(candidates[2]));
+        for (const QString& path : candidates) {
+            QVERIFY(QFileInfo(path).isAbsolute());
+            QVERIFY(path.endsWith(QStringLiteral("/libdoppelstern-fit.so")));
+        }
+    }
+
+    void aMissingModuleIsNamed() {
+        const QString failure = FailureOf({QStringLiteral("/nonexistent/libdoppelstern-fit.so")});
+        QCOMPARE(failure, QStringLiteral("Die Anpassung ist nicht verfügbar: "
+                                         "libdoppelstern-fit.so fehlt"));
+    }
+
+    // A damaged file is reported with the loader's reason, and a later good candidate is still
+    // taken.
+    void aFileThatIsNoModuleIsReportedAndPassedOver() {
+        QTemporaryDir dir;
+        const QString bogus = dir.filePath(QStringLiteral("libdoppelstern-fit.so"));
+        QFile file(bogus);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a library\n");
+        file.close();
+        const QString failure = FailureOf({bogus});
+        QVERIFY2(failure.startsWith(QStringLiteral("Die Anpassung ist nicht verfügbar: ")),
+                 qPrintable(failure));
+        QVERIFY2(failure.contains(bogus), qPrintable(failure));
+        QVERIFY(LoadFitModule({bogus, InstalledCandidate()}) != nullptr);
+    }
+
+    // The module's fit is the library's fit, value for value.
+    void theModuleFitsAsTheLibraryDoes() {
+        SliderPositions sliders;
+        sliders.eccentricity = 60;
+        sliders.periastron = 110;
+        const auto observations = Observe(sliders, {30, 2, 3, 7});
+        const auto direct = FitObservations(observations);
+        const auto loaded = FitWithModule(observations);
+        QVERIFY(direct && loaded);
+        QCOMPARE(loaded->semiAmplitude, direct->semiAmplitude);
+        QCOMPARE(loaded->eccentricity, direct->eccentricity);
+        QCOMPARE(loaded->periastron, direct->periastron);
+        QCOMPARE(loaded->eccentricityError, direct->eccentricityError);
+        QCOMPARE(loaded->minimumMass, direct->minimumMass);
+        QVERIFY(!FitWithModule({}).has_value());
+    }
+};
+
+QTEST_GUILESS_MAIN(FitLibraryTest)
+#include "FitLibraryTest.moc"
