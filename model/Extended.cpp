@@ -208,8 +208,10 @@ private:
 };
 
 Mpfr& ThisThreadsMpfr() {
-    // The initial-exec model spares every call a lookup of the thread's storage.
-    static thread_local Mpfr mpfr __attribute__((tls_model("initial-exec")));
+    // The compiler's own choice of thread-storage model: the linker makes it direct in the
+    // program, and it stays loadable in the fit module, where an initial-exec model would need
+    // static thread storage that glibc grants a loaded module only while some is left.
+    static thread_local Mpfr mpfr;
     return mpfr;
 }
 
@@ -266,8 +268,7 @@ Extended Sqrt(const Extended& x) {
     if (x.Value() < 0) {
         std::feraiseexcept(FE_INVALID);
     }
-    static thread_local RecentResults<Argument, Extended, 4> roots
-        __attribute__((tls_model("initial-exec")));
+    static thread_local RecentResults<Argument, Extended, 4> roots;
     if (const Extended* known = roots.Find(Argument{x.Value()})) {
         return *known;
     }
