@@ -25,7 +25,8 @@ QString FailureOf(const QStringList& candidates) {
     return QString();
 }
 
-QString InstalledCandidate() {
+// In the build tree the module lies beside the program, one folder above the tests.
+QString BuildTreeModule() {
     return FitModuleCandidates().at(1);
 }
 
@@ -35,14 +36,13 @@ class FitLibraryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Beside the program, one folder up and in the installed library folder; in the build tree
-    // the tests find it one folder up, beside the program.
+    // Beside the program, one folder up and in the installed library folder.
     void candidatesAreRelativeToTheProgram() {
         const QStringList candidates = FitModuleCandidates();
         QCOMPARE(candidates.size(), 3);
         const QString here = QCoreApplication::applicationDirPath();
         QVERIFY(candidates[0].startsWith(here + QLatin1Char('/')));
-        QVERIFY(QFileInfo::exists(InstalledCandidate()));
+        QVERIFY(QFileInfo::exists(BuildTreeModule()));
         QVERIFY2(candidates[2].contains(QStringLiteral("/lib")), qPrintable(candidates[2]));
         for (const QString& path : candidates) {
             QVERIFY(QFileInfo(path).isAbsolute());
@@ -69,7 +69,7 @@ private slots:
         QVERIFY2(failure.startsWith(QStringLiteral("Die Anpassung ist nicht verfügbar: ")),
                  qPrintable(failure));
         QVERIFY2(failure.contains(bogus), qPrintable(failure));
-        QVERIFY(LoadFitModule({bogus, InstalledCandidate()}) != nullptr);
+        QVERIFY(LoadFitModule({bogus, BuildTreeModule()}) != nullptr);
     }
 
     // The module's fit is the library's fit, value for value.
