@@ -1,11 +1,12 @@
 #include "FitModule.h"
 
 #include <exception>
+#include <type_traits>
 
 // Nothing may leave a module as an exception: the caller gets the message instead.
 extern "C" __attribute__((visibility("default"))) bool
-doppelstern_fit_observations_1(const std::vector<doppelstern::Observation>* observations,
-                               std::optional<doppelstern::FitResult>* result, std::string* error) {
+DOPPELSTERN_FIT_ENTRY_SYMBOL(const std::vector<doppelstern::Observation>* observations,
+                             std::optional<doppelstern::FitResult>* result, std::string* error) {
     try {
         *result = doppelstern::FitObservations(*observations);
         return true;
@@ -16,3 +17,6 @@ doppelstern_fit_observations_1(const std::vector<doppelstern::Observation>* obse
     }
     return false;
 }
+
+// The loader calls the entry through this type.
+static_assert(std::is_same_v<decltype(&DOPPELSTERN_FIT_ENTRY_SYMBOL), doppelstern::FitEntry>);
