@@ -51,7 +51,7 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     Fit = Named(new QPushButton(tr("Anpassen"), this), "Fit");
     Clear = Named(new QPushButton(tr("Löschen"), this), "Clear");
     HideModelCurve = Named(new QCheckBox(tr("Modellkurve ausblenden"), this), "HideModelCurve");
-    HideModelCurve->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    HideModelCurve->setStyleSheet(WhiteTextStyle);
     QualityLine = WhiteCaption(this, QString());
     QualityLine->setObjectName(QStringLiteral("QualityLine"));
     NewTask = Named(new QPushButton(tr("Aufgabe: unbekanntes System"), this), "NewTask");

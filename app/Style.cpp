@@ -21,7 +21,7 @@ void MakeSlatePanel(QFrame* panel) {
 QLabel* WhiteCaption(QWidget* parent, const QString& text, bool bold, int pixels) {
     auto* label = new QLabel(text, parent);
     label->setFont(DesignFont(pixels, bold));
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setStyleSheet(WhiteTextStyle);
     return label;
 }
 

@@ -19,7 +19,9 @@ bool ApplyStyle(const QString& name);
 // The design's font, Liberation Sans standing in for "MS Sans Serif", at a pixel height.
 QFont DesignFont(int pixels, bool bold);
 
-// The new column's look: a slate panel with white captions, like the designed panels.
+// The slate panels' look: white text on the panel, and for the new column a slate panel with
+// white captions, like the designed panels.
+inline const QString WhiteTextStyle = QStringLiteral("color: white; background: transparent;");
 void MakeSlatePanel(QFrame* panel);
 QLabel* WhiteCaption(QWidget* parent, const QString& text, bool bold = false, int pixels = 12);
 

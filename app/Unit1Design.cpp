@@ -200,7 +200,7 @@ void TForm1::CreateControls() {
         Place(new QRadioButton(tr("unsichtbar"), Panel1), "RadioButton2", 26, 57, 81, 17);
     for (QRadioButton* option : {RadioButton1, RadioButton2}) {
         option->setFont(DesignFont(13, false));
-        option->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        option->setStyleSheet(WhiteTextStyle);
     }
     RadioButton1->setChecked(true);
     Button11 = MakeButton(Panel1, "Button11", {18, 131, 113, 22}, tr("Zurückdrehen"));

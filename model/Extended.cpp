@@ -146,12 +146,13 @@ private:
     };
 
     const SineCosine& SineAndCosine(const Number& x) {
-        if (const SineCosine* known = angles_.Find(Argument{x})) {
+        const Argument argument{x};
+        if (const SineCosine* known = angles_.Find(argument)) {
             return *known;
         }
         Set(x_, x);
         mpfr_sin_cos(sine_, x_, x_, MPFR_RNDN);
-        return angles_.Remember(Argument{x}, SineCosine{Get(sine_), Get(x_)});
+        return angles_.Remember(argument, SineCosine{Get(sine_), Get(x_)});
     }
 
     static void Set(mpfr_t target, const Number& x) {
@@ -269,10 +270,11 @@ Extended Sqrt(const Extended& x) {
         std::feraiseexcept(FE_INVALID);
     }
     static thread_local RecentResults<Argument, Extended, 4> roots;
-    if (const Extended* known = roots.Find(Argument{x.Value()})) {
+    const Argument argument{x.Value()};
+    if (const Extended* known = roots.Find(argument)) {
         return *known;
     }
-    return roots.Remember(Argument{x.Value()}, Extended(Extended::Number(sqrt(x.Value()))));
+    return roots.Remember(argument, Extended(Extended::Number(sqrt(x.Value()))));
 }
 
 Extended Pow(const Extended& base, const Extended& exponent) {
