@@ -69,19 +69,23 @@ std::vector<Observation> Observe(const SliderPositions& sliders, const Observati
 }
 
 FitQuality Quality(const std::vector<Observation>& observations, const SliderPositions& sliders) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    if (observations.empty()) {
-        return {nan, nan};
-    }
     std::int32_t last = 0;
     for (const Observation& o : observations) {
         last = std::max(last, o.tick);
     }
-    const auto curve = ModelCurve(sliders, last);
+    return Quality(observations, ModelCurve(sliders, last));
+}
+
+FitQuality Quality(const std::vector<Observation>& observations,
+                   const std::vector<CurvePoint>& curve) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (observations.empty()) {
+        return {nan, nan};
+    }
     double chiSquare = 0, squares = 0;
     bool weighted = observations.size() > 3;
     for (const Observation& o : observations) {
-        const double residual = o.velocity - curve[std::size_t(o.tick - 1)].velocity;
+        const double residual = o.velocity - curve.at(std::size_t(o.tick - 1)).velocity;
         squares += residual * residual;
         weighted = weighted && o.sigma > 0;
         chiSquare += o.sigma > 0 ? residual * residual / (o.sigma * o.sigma) : 0;

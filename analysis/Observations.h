@@ -54,5 +54,8 @@ struct FitQuality {
     double rms;
 };
 FitQuality Quality(const std::vector<Observation>& observations, const SliderPositions& sliders);
+// The same against a model curve already computed, at least as far as the last observation.
+FitQuality Quality(const std::vector<Observation>& observations,
+                   const std::vector<CurvePoint>& curve);
 
 } // namespace doppelstern

@@ -33,16 +33,25 @@ const QRect PanelPlace(1012, 8, 340, 420);
 
 Instruments::Instruments(TForm1& form)
     : QObject(&form), form_(form), panel_(new EvaluationPanel(&form)),
-      chartMarks_(new PictureOverlay(&form)), sceneRings_(new PictureOverlay(&form)) {
+      modelCurve_(new PictureOverlay(&form)), observations_(new PictureOverlay(&form)),
+      markers_(new PictureOverlay(&form)), cursor_(new PictureOverlay(&form)),
+      sceneRings_(new PictureOverlay(&form)) {
     panel_->setGeometry(PanelPlace);
     panel_->show();
-    chartMarks_->setObjectName(QStringLiteral("ChartMarks"));
-    chartMarks_->setGeometry(form.PaintBox2->geometry());
+    const std::pair<PictureOverlay*, const char*> layers[] = {{modelCurve_, "ModelCurveMarks"},
+                                                              {observations_, "ObservationMarks"},
+                                                              {markers_, "MarkerMarks"},
+                                                              {cursor_, "CursorMarks"}};
+    // Above the chart and the scene, below every panel and the explanation pages, in the order
+    // of the list.
+    for (const auto& [layer, name] : layers) {
+        layer->setObjectName(QString::fromLatin1(name));
+        layer->setGeometry(form.PaintBox2->geometry());
+        layer->stackUnder(form.Panel2);
+    }
     sceneRings_->setObjectName(QStringLiteral("SceneRings"));
     sceneRings_->setGeometry(form.PaintBox1->geometry());
-    // Above the chart and the scene, below every panel and the explanation pages.
-    chartMarks_->stackUnder(form.Panel2);
-    sceneRings_->stackUnder(chartMarks_);
+    sceneRings_->stackUnder(modelCurve_);
 
     // The chart surface lets the pointer through to the axes picture beneath it.
     form.Image1->setMouseTracking(true);
@@ -108,23 +117,13 @@ std::optional<PhysicalScale> Instruments::Units() const {
     return PhysicalScale{system_->starMass, system_->periodDays};
 }
 
+std::vector<PictureOverlay*> Instruments::ChartOverlays() const {
+    return {modelCurve_, observations_, markers_, cursor_};
+}
+
 std::optional<ChartSample> Instruments::NearestSample(QPoint point) const {
-    // Where the segments really end, before rounding: a pixel column holds one or two ticks,
-    // and on the steep parts of the curve one tick spans many rows.
-    const double scale = form_.State.PlotScale;
-    const ChartSample* nearest = nullptr;
-    double best = 0;
-    for (const ChartSample& sample : form_.Chart.Samples()) {
-        const double dx =
-            static_cast<double>(sample.plotTime * PixelsPerTimeUnit) + ChartOrigin.x() - point.x();
-        const double dy = -2 * scale * sample.velocity + ChartOrigin.y() - point.y();
-        const double distance = dx * dx + dy * dy;
-        if (nearest == nullptr || distance < best) {
-            nearest = &sample;
-            best = distance;
-        }
-    }
-    return nearest == nullptr ? std::nullopt : std::optional(*nearest);
+    return doppelstern::NearestSample(form_.Chart.Samples(), point.x(), point.y(),
+                                      form_.State.PlotScale);
 }
 
 void Instruments::ClickChart(QPoint point) {
@@ -144,7 +143,7 @@ void Instruments::ClickChart(QPoint point) {
         (toA <= toB ? markerA_ : markerB_) = sample;
     }
     panel_->ShowMeasurement(markerA_, markerB_, Units());
-    RedrawChartMarks();
+    RedrawMarkers();
     RedrawRings();
     DescribeViews();
 }
@@ -153,21 +152,21 @@ void Instruments::ClearMarkers() {
     markerA_.reset();
     markerB_.reset();
     panel_->ShowMeasurement(markerA_, markerB_, Units());
-    RedrawChartMarks();
+    RedrawMarkers();
     RedrawRings();
 }
 
 void Instruments::MovePointer(std::optional<QPoint> point) {
     pointer_ = point;
-    RedrawChartMarks();
+    RedrawCursor();
 }
 
 QStringList Instruments::CursorLines(QPoint point) const {
     const QLocale locale;
     const double plotScale = form_.State.PlotScale;
-    const Extended plotTime = Extended(point.x() - ChartOrigin.x()) / PixelsPerTimeUnit;
-    const double periods = form_.Chart.SweepStart() + PeriodsOfPlotTime(plotTime);
-    const double velocity = (ChartOrigin.y() - point.y()) / (2 * plotScale);
+    const double periods =
+        form_.Chart.SweepStart() + PeriodsOfPlotTime(PlotTimeAtColumn(point.x()));
+    const double velocity = VelocityAtRow(point.y(), plotScale);
     const auto units = Units();
     const auto moment = [&](double t, double v) {
         QString text =
@@ -186,45 +185,75 @@ QStringList Instruments::CursorLines(QPoint point) const {
     return lines;
 }
 
-void Instruments::SetObservationLayer(std::vector<ChartObservation> observations,
-                                      std::vector<ChartCurvePoint> modelCurve) {
-    observations_ = std::move(observations);
-    modelCurve_ = std::move(modelCurve);
-    RedrawChartMarks();
+void Instruments::ShowObservations(std::vector<ChartObservation> observations) {
+    shownObservations_ = std::move(observations);
+    RedrawObservations();
+}
+
+void Instruments::ShowModelCurve(std::vector<ChartCurvePoint> modelCurve) {
+    shownModelCurve_ = std::move(modelCurve);
+    RedrawModelCurve();
 }
 
 void Instruments::RedrawChartMarks() {
-    ChartMarks marks;
-    if (markerA_) {
-        marks.markers.push_back({*markerA_, MarkerAColour, QStringLiteral("A")});
-    }
-    if (markerB_) {
-        marks.markers.push_back({*markerB_, MarkerBColour, QStringLiteral("B")});
-    }
-    if (pointer_) {
-        marks.cursor = ChartCursor{*pointer_, CursorLines(*pointer_)};
-    }
-    marks.observations = observations_;
-    marks.modelCurve = modelCurve_;
-    chartMarks_->SetPicture(DrawChartMarks(marks, form_.State.PlotScale, DesignFont(12, false)));
+    RedrawModelCurve();
+    RedrawObservations();
+    RedrawMarkers();
+    RedrawCursor();
 }
 
-std::vector<StarRing> Instruments::Rings() const {
-    std::vector<StarRing> rings;
+void Instruments::RedrawObservations() {
+    observations_->SetPicture(DrawObservations(shownObservations_, form_.State.PlotScale));
+}
+
+void Instruments::RedrawModelCurve() {
+    modelCurve_->SetPicture(DrawModelCurve(shownModelCurve_, form_.State.PlotScale));
+}
+
+void Instruments::RedrawMarkers() {
+    std::vector<ChartMarker> markers;
     if (markerA_) {
-        rings.push_back({markerA_->starX, markerA_->starY, markerA_->bodyZ, MarkerAColour});
+        markers.push_back({*markerA_, MarkerAColour, QStringLiteral("A")});
     }
     if (markerB_) {
-        rings.push_back({markerB_->starX, markerB_->starY, markerB_->bodyZ, MarkerBColour});
+        markers.push_back({*markerB_, MarkerBColour, QStringLiteral("B")});
+    }
+    markers_->SetPicture(DrawMarkers(markers, form_.State.PlotScale, DesignFont(12, false)));
+}
+
+void Instruments::RedrawCursor() {
+    cursor_->SetPicture(pointer_
+                            ? DrawCursor({*pointer_, CursorLines(*pointer_)}, DesignFont(12, false))
+                            : QPicture());
+}
+
+std::vector<SceneRing> Instruments::Rings() const {
+    std::vector<SceneRing> rings;
+    for (const auto& [marker, colour] :
+         {std::pair(&markerA_, MarkerAColour), std::pair(&markerB_, MarkerBColour)}) {
+        if (*marker) {
+            rings.push_back({{(*marker)->starX, (*marker)->starY, (*marker)->bodyZ}, colour});
+        }
     }
     return rings;
 }
 
+namespace {
+
+std::vector<ScreenPoint> CentresOf(const std::vector<SceneRing>& rings, const SimulationState& s) {
+    std::vector<StarPlace> places;
+    for (const SceneRing& ring : rings) {
+        places.push_back(ring.place);
+    }
+    return RingCentres(places, ViewTransform(s.Inclination, s.ViewAngle));
+}
+
+} // namespace
+
 void Instruments::RedrawRings() {
-    const std::vector<StarRing> rings = Rings();
-    ringCentres_ =
-        RingCentres(rings, ViewTransform(form_.State.Inclination, form_.State.ViewAngle));
-    sceneRings_->SetPicture(DrawStarRings(rings, ringCentres_, form_.State.StarRadius));
+    const std::vector<SceneRing> rings = Rings();
+    ringCentres_ = CentresOf(rings, form_.State);
+    sceneRings_->SetPicture(DrawSceneRings(rings, ringCentres_, form_.State.StarRadius));
 }
 
 void Instruments::DropMarksOfAnErasedCurve() {
@@ -277,9 +306,7 @@ void Instruments::SceneDrawn() {
         return;
     }
     // The view may have turned: the rings follow it, redrawn only when they move.
-    const auto centres =
-        RingCentres(Rings(), ViewTransform(form_.State.Inclination, form_.State.ViewAngle));
-    if (centres != ringCentres_) {
+    if (CentresOf(Rings(), form_.State) != ringCentres_) {
         RedrawRings();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChartMarks.h"
-#include "StarRings.h"
+#include "SceneRings.h"
 #include "Systems.h"
 
 #include <QObject>
@@ -25,7 +25,14 @@ public:
     explicit Instruments(TForm1& form);
 
     EvaluationPanel* Panel() const { return panel_; }
-    PictureOverlay* ChartMarksView() const { return chartMarks_; }
+    // The chart's marks, one overlay for each lifetime, bottom up: the model curve follows the
+    // sliders, the observations stay until new ones come, the markers follow clicks and the
+    // cursor the pointer, so that each change redraws only its own.
+    PictureOverlay* ModelCurveView() const { return modelCurve_; }
+    PictureOverlay* ObservationsView() const { return observations_; }
+    PictureOverlay* MarkersView() const { return markers_; }
+    PictureOverlay* CursorView() const { return cursor_; }
+    std::vector<PictureOverlay*> ChartOverlays() const;
     PictureOverlay* SceneRingsView() const { return sceneRings_; }
 
     // A click on the chart at a point of the chart, in its own pixels: the first sets marker A,
@@ -45,8 +52,8 @@ public:
     void ShowEvaluation();
 
     // Observations and a model curve on the chart, from the observation desk.
-    void SetObservationLayer(std::vector<ChartObservation> observations,
-                             std::vector<ChartCurvePoint> modelCurve);
+    void ShowObservations(std::vector<ChartObservation> observations);
+    void ShowModelCurve(std::vector<ChartCurvePoint> modelCurve);
     std::optional<PhysicalScale> Units() const;
 
 signals:
@@ -62,23 +69,31 @@ private:
     void SlidersMoved();
     void SceneDrawn();
     void DropMarksOfAnErasedCurve();
+    // A new chart scale moves every mark.
     void RedrawChartMarks();
+    void RedrawObservations();
+    void RedrawModelCurve();
+    void RedrawMarkers();
+    void RedrawCursor();
     // What a screen reader says the chart and the scene show.
     void DescribeViews();
     bool Running() const;
-    std::vector<StarRing> Rings() const;
+    std::vector<SceneRing> Rings() const;
     void RedrawRings();
 
     TForm1& form_;
     EvaluationPanel* panel_;
-    PictureOverlay* chartMarks_;
+    PictureOverlay* modelCurve_;
+    PictureOverlay* observations_;
+    PictureOverlay* markers_;
+    PictureOverlay* cursor_;
     PictureOverlay* sceneRings_;
 
     std::optional<ChartSample> markerA_;
     std::optional<ChartSample> markerB_;
     std::optional<QPoint> pointer_;
-    std::vector<ChartObservation> observations_;
-    std::vector<ChartCurvePoint> modelCurve_;
+    std::vector<ChartObservation> shownObservations_;
+    std::vector<ChartCurvePoint> shownModelCurve_;
     std::uint64_t markedErasures_ = 0;
     std::vector<ScreenPoint> ringCentres_;
 

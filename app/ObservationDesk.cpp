@@ -97,7 +97,7 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments)
     });
     Guarded(this, box_->Print, [this] { PrintWithPreview(); });
     connect(box_->HideModelCurve, &QCheckBox::toggled, this,
-            [this] { ErrorGuard::Run([this] { Redraw(); }); });
+            [this] { ErrorGuard::Run([this] { FollowSliders(); }); });
 
     QMenu* menu = box_->ExportMenu;
     const auto action = [this, menu](const QString& text, const QString& filter,
@@ -132,7 +132,7 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments)
     for (QScrollBar* slider :
          {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4}) {
         connect(slider, &QScrollBar::valueChanged, this,
-                [this] { ErrorGuard::Run([this] { Redraw(); }); });
+                [this] { ErrorGuard::Run([this] { FollowSliders(); }); });
     }
     connect(&instruments, &Instruments::SystemChosen, this, [this] {
         ErrorGuard::Run([this] {
@@ -256,22 +256,34 @@ void ObservationDesk::ShowFit() {
 
 void ObservationDesk::Redraw() {
     std::vector<ChartObservation> points;
-    std::int32_t last = 0;
     for (const Observation& o : observations_) {
         points.push_back({Extended(o.tick) * PlotTimeStep, o.velocity, o.sigma});
-        last = std::max(last, o.tick);
     }
-    std::vector<ChartCurvePoint> curve;
+    instruments_.ShowObservations(std::move(points));
+    FollowSliders();
+}
+
+void ObservationDesk::FollowSliders() {
+    std::vector<ChartCurvePoint> shown;
     QString quality;
     if (!observations_.empty()) {
-        if (!box_->HideModelCurve->isChecked()) {
-            // The whole span at once, for the sliders as they stand.
-            const std::int32_t ticks = std::max(last, TicksInSpan(box_->Span->value()));
-            for (const CurvePoint& p : ModelCurve(form_.Sliders(), ticks)) {
-                curve.push_back({p.plotTime, p.velocity});
+        std::int32_t last = 0;
+        for (const Observation& o : observations_) {
+            last = std::max(last, o.tick);
+        }
+        // The whole span at once, for the sliders as they stand; the quality comes from the
+        // same curve.
+        const bool showCurve = !box_->HideModelCurve->isChecked();
+        const std::int32_t ticks =
+            showCurve ? std::max(last, TicksInSpan(box_->Span->value())) : last;
+        const std::vector<CurvePoint> curve = ModelCurve(form_.Sliders(), ticks);
+        if (showCurve) {
+            shown.reserve(curve.size());
+            for (const CurvePoint& p : curve) {
+                shown.push_back({p.plotTime, p.velocity});
             }
         }
-        const FitQuality q = Quality(observations_, form_.Sliders());
+        const FitQuality q = Quality(observations_, curve);
         const QLocale locale;
         const auto units = instruments_.Units();
         quality =
@@ -283,7 +295,7 @@ void ObservationDesk::Redraw() {
                            : locale.toString(q.rms, 'f', 2));
     }
     box_->QualityLine->setText(quality);
-    instruments_.SetObservationLayer(std::move(points), std::move(curve));
+    instruments_.ShowModelCurve(std::move(shown));
 }
 
 QString ObservationDesk::AskSavePath(const QString& title, const QString& filter,
@@ -309,11 +321,13 @@ void ObservationDesk::ExportSamplesCsv(const QString& path) const {
 QImage ObservationDesk::ChartImage() const {
     // The axes, the curve and the marks over them, without the scale slider's panel.
     QImage chart = form_.PaintBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PictureOverlay* marks = instruments_.ChartMarksView();
-    if (!marks->IsEmpty()) {
-        QPainter painter(&chart);
-        painter.drawImage(0, 0, marks->Image());
+    QPainter painter(&chart);
+    for (const PictureOverlay* marks : instruments_.ChartOverlays()) {
+        if (!marks->IsEmpty()) {
+            painter.drawImage(0, 0, marks->Image());
+        }
     }
+    painter.end();
     return chart;
 }
 

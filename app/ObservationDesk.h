@@ -61,7 +61,9 @@ private:
     ObservationPlan PlanFromBox() const;
     void ShowPlan(const ObservationPlan& plan);
     void SetObservations(std::vector<Observation> observations);
+    // The observations and, for the sliders as they stand, the model curve and its quality.
     void Redraw();
+    void FollowSliders();
     void ShowFit();
     void ShowSigmaUnit();
     QString AskSavePath(const QString& title, const QString& filter, const QString& name) const;

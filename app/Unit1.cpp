@@ -4,6 +4,7 @@
 #include "ErrorGuard.h"
 #include "FramePacer.h"
 #include "Orbit.h"
+#include "PixelImages.h"
 #include "Round.h"
 #include "Tick.h"
 #include "Views.h"
@@ -108,14 +109,14 @@ void TForm1::RenderScene(std::int32_t order) {
         State.ProjectedCorners = *corners;
     }
     // Between two ticks only the bodies move, so only where they were and are is repainted.
-    frames_->Update(PaintBox1, SceneBitmap->TakeChangedRegion() & PaintBox1->rect());
+    frames_->Update(PaintBox1, RegionOf(SceneBitmap->TakeChangedRegion()) & PaintBox1->rect());
     emit SceneDrawn();
 }
 
 void TForm1::RepaintChart() {
-    const QRect changed = Chart.TakeDirtyRect();
-    if (!changed.isEmpty()) {
-        frames_->Update(PaintBox2, changed);
+    const Rect changed = Chart.TakeDirtyRect();
+    if (!changed.IsEmpty()) {
+        frames_->Update(PaintBox2, RectOf(changed));
     }
 }
 
@@ -136,7 +137,7 @@ void TForm1::FormCreate() {
     // The model's start values, in the handler's order; they depend on the sliders alone, so the
     // window's own steps follow without changing what they see.
     State = CreatedState(Sliders());
-    SceneBitmap = std::make_unique<Scene>(Image6->Picture());
+    SceneBitmap = std::make_unique<Scene>(BufferOf(Image6->Picture()));
     PaintBox1->SetRaster(&SceneBitmap->SceneBitmap());
     Button10->setEnabled(false);
     ShowEccentricity();

@@ -1,6 +1,7 @@
 #include "Views.h"
 
 #include "Canvas.h"
+#include "PixelImages.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -64,7 +65,7 @@ void RasterView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = event->rect() & QRect(QPoint(0, 0), size());
-    painter.drawImage(area.topLeft(), raster_->Image(), area);
+    painter.drawImage(area.topLeft(), ImageOf(raster_->Pixels()), area);
 }
 
 ChartView::ChartView(QWidget* parent, const QImage& axes, const Canvas& curve)
@@ -76,7 +77,7 @@ void ChartView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), axes_, area);
-    painter.drawImage(area.topLeft(), curve_.Image(), area);
+    painter.drawImage(area.topLeft(), ImageOf(curve_.Pixels()), area);
 }
 
 PictureOverlay::PictureOverlay(QWidget* parent) : QWidget(parent) {

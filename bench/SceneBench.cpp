@@ -8,9 +8,9 @@
 namespace doppelstern {
 namespace {
 
-QImage Background() {
-    QImage image(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32);
-    image.fill(qRgb(128, 128, 128));
+PixelBuffer Background() {
+    PixelBuffer image(SceneBitmapWidth, SceneBitmapHeight, PixelFormat::Rgb32);
+    image.Fill(OpaqueRgb(128, 128, 128));
     return image;
 }
 
@@ -26,11 +26,11 @@ const SceneOptions Shown{true};
 
 // The floor of every picture: covering SceneBitmap with the background.
 void BM_BackgroundCopy(benchmark::State& run) {
-    const QImage background = Background();
-    Canvas bitmap(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32);
+    const PixelBuffer background = Background();
+    Canvas bitmap(SceneBitmapWidth, SceneBitmapHeight, PixelFormat::Rgb32);
     for (auto _ : run) {
         bitmap.Draw(0, 0, background);
-        benchmark::DoNotOptimize(bitmap.Image().constBits());
+        benchmark::DoNotOptimize(bitmap.Pixels().Bits());
     }
 }
 BENCHMARK(BM_BackgroundCopy);
@@ -40,7 +40,7 @@ void BM_RenderScene(benchmark::State& run) {
     SimulationState s = StartState();
     for (auto _ : run) {
         scene.RenderScene(s.DrawOrder, s, Shown);
-        benchmark::DoNotOptimize(scene.SceneBitmap().Image().constBits());
+        benchmark::DoNotOptimize(scene.SceneBitmap().Pixels().Bits());
     }
 }
 BENCHMARK(BM_RenderScene);
@@ -54,7 +54,7 @@ template <typename Change> void RenderAfterSliderMoves(benchmark::State& run, Ch
         position = position == 30 ? 31 : 30;
         change(s, position);
         scene.RenderScene(s.DrawOrder, s, Shown);
-        benchmark::DoNotOptimize(scene.SceneBitmap().Image().constBits());
+        benchmark::DoNotOptimize(scene.SceneBitmap().Pixels().Bits());
     }
 }
 

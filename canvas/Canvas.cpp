@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 namespace doppelstern {
 
@@ -16,28 +17,22 @@ constexpr int NoDirt = std::numeric_limits<int>::max();
 
 } // namespace
 
-Canvas::Canvas(int width, int height, QImage::Format format)
-    : image_(width, height, format), coverageOnly_(format == QImage::Format_Alpha8),
-      stride_(static_cast<int>(image_.bytesPerLine() / (coverageOnly_ ? 1 : 4))) {
-    Q_ASSERT(image_.depth() == 32 || coverageOnly_);
+Canvas::Canvas(int width, int height, PixelFormat format)
+    : pixels_(width, height, format), coverageOnly_(format == PixelFormat::Alpha8),
+      stride_(static_cast<int>(pixels_.BytesPerLine() / (coverageOnly_ ? 1 : 4))) {
+    if (format == PixelFormat::Grey8) {
+        throw std::invalid_argument("a canvas draws in colour or coverage, not in grey");
+    }
     ResetClip();
-    image_.fill(Qt::transparent);
+    // A new picture is all zero bytes: transparent, or black where there is no alpha.
     TakeDirtyRect();
 }
 
-QRgb Canvas::Stored(QRgb color) const {
-    // Only opaque colours are drawn; formats without alpha keep the alpha byte at 0xff, and a
-    // coverage surface keeps nothing but the alpha.
-    if (coverageOnly_) {
-        return qAlpha(color);
-    }
-    return image_.hasAlphaChannel() ? qPremultiply(color) : (color | 0xff000000u);
-}
-
 Canvas::Writer Canvas::Writable() {
-    // bits() detaches the picture from any copy that was taken of it, so it is asked for once
-    // per drawing call, not once per pixel.
-    return {image_.bits(), coverageOnly_};
+    if (coverageOnly_) {
+        return {pixels_.Bits(), nullptr};
+    }
+    return {nullptr, pixels_.Words(0)};
 }
 
 void Canvas::MarkDirty(int left, int top, int right, int bottom) {
@@ -47,36 +42,36 @@ void Canvas::MarkDirty(int left, int top, int right, int bottom) {
     dirtyBottom_ = std::max(dirtyBottom_, bottom);
 }
 
-QRect Canvas::TakeDirtyRect() {
-    QRect dirty;
+Rect Canvas::TakeDirtyRect() {
+    Rect dirty;
     if (dirtyLeft_ != NoDirt) {
-        dirty =
-            QRect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_)) & image_.rect();
+        dirty = Rect::FromCorners(dirtyLeft_, dirtyTop_, dirtyRight_, dirtyBottom_)
+                    .Intersected(Bounds());
     }
     dirtyLeft_ = dirtyTop_ = NoDirt;
     dirtyRight_ = dirtyBottom_ = std::numeric_limits<int>::min();
     return dirty;
 }
 
-void Canvas::SetClip(const QRect& clip) {
-    clip_ = clip & image_.rect();
+void Canvas::SetClip(const Rect& clip) {
+    clip_ = clip.Intersected(Bounds());
 }
 
 void Canvas::ResetClip() {
-    clip_ = image_.rect();
+    clip_ = Bounds();
 }
 
-void Canvas::SetPixel(int x, int y, QRgb color) {
-    if (!clip_.contains(x, y)) {
+void Canvas::SetPixel(int x, int y, Rgb color) {
+    if (!clip_.Contains(x, y)) {
         return;
     }
-    Writable().Put(IndexOf(x, y), Stored(color));
+    Writable().Put(IndexOf(x, y), pixels_.Stored(color));
     MarkDirty(x, y, x, y);
 }
 
-void Canvas::SetPixelsAt(const std::int32_t* indices, std::size_t count, QRgb color) {
+void Canvas::SetPixelsAt(const std::int32_t* indices, std::size_t count, Rgb color) {
     const Writer pixels = Writable();
-    const QRgb stored = Stored(color);
+    const std::uint32_t stored = pixels_.Stored(color);
     for (std::size_t n = 0; n < count; ++n) {
         pixels.Put(indices[n], stored);
     }
@@ -86,13 +81,13 @@ void Canvas::SetPixelsAt(const std::int32_t* indices, std::size_t count, QRgb co
 }
 
 void Canvas::LineTo(int x, int y) {
-    const QPoint start = pen_;
-    pen_ = QPoint(x, y);
+    const Point start = pen_;
+    pen_ = {x, y};
 
     // Step along the longer axis; pixel k (0 <= k < steps) lies k steps from the start along it
     // and round(k * minor / major) along the other, halves rounding away from the start.
-    const std::int64_t dx = std::int64_t(x) - start.x();
-    const std::int64_t dy = std::int64_t(y) - start.y();
+    const std::int64_t dx = std::int64_t(x) - start.x;
+    const std::int64_t dy = std::int64_t(y) - start.y;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
     const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
@@ -101,12 +96,12 @@ void Canvas::LineTo(int x, int y) {
     }
     const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t majorStart = xMajor ? start.x() : start.y();
-    const std::int64_t minorStart = xMajor ? start.y() : start.x();
-    const std::int64_t majorLow = xMajor ? clip_.left() : clip_.top();
-    const std::int64_t majorHigh = xMajor ? clip_.right() : clip_.bottom();
-    const std::int64_t minorLow = xMajor ? clip_.top() : clip_.left();
-    const std::int64_t minorHigh = xMajor ? clip_.bottom() : clip_.right();
+    const std::int64_t majorStart = xMajor ? start.x : start.y;
+    const std::int64_t minorStart = xMajor ? start.y : start.x;
+    const std::int64_t majorLow = xMajor ? clip_.left : clip_.top;
+    const std::int64_t majorHigh = xMajor ? clip_.Right() : clip_.Bottom();
+    const std::int64_t minorLow = xMajor ? clip_.top : clip_.left;
+    const std::int64_t minorHigh = xMajor ? clip_.Bottom() : clip_.Right();
 
     // Only the steps whose major coordinate lies inside the clip can draw anything, and there
     // are at most a surface's width of them, however far away the end point is.
@@ -116,7 +111,7 @@ void Canvas::LineTo(int x, int y) {
     last = std::min<std::int64_t>(last, major - 1);
 
     const Writer pixels = Writable();
-    const QRgb stored = Stored(penColor_);
+    const std::uint32_t stored = pixels_.Stored(penColor_);
     int left = Width(), top = Height(), right = -1, bottom = -1;
     // offset = floor((2 k minor + major) / (2 major)) is divided out once for the first step and
     // then carried along with its remainder: minor <= major, so each step carries at most one.
@@ -171,13 +166,13 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     };
     const std::int64_t innerW = w - 2 * std::int64_t(penWidth_);
     const std::int64_t innerH = h - 2 * std::int64_t(penWidth_);
-    const int left = std::max(x1, clip_.left());
-    const int top = std::max(y1, clip_.top());
-    const int right = std::min(x2, clip_.right() + 1);
-    const int bottom = std::min(y2, clip_.bottom() + 1);
+    const int left = std::max(x1, clip_.left);
+    const int top = std::max(y1, clip_.top);
+    const int right = std::min(x2, clip_.Right() + 1);
+    const int bottom = std::min(y2, clip_.Bottom() + 1);
     const Writer pixels = Writable();
-    const QRgb pen = Stored(penColor_);
-    const QRgb fill = Stored(fillColor_);
+    const std::uint32_t pen = pixels_.Stored(penColor_);
+    const std::uint32_t fill = pixels_.Stored(fillColor_);
     for (int py = top; py < bottom; ++py) {
         const std::int64_t v = 2 * std::int64_t(py) + 1 - y1 - std::int64_t(y2);
         for (int px = left; px < right; ++px) {
@@ -193,49 +188,45 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
 }
 
-void Canvas::Draw(int x, int y, const QImage& source) {
-    CopyRect(x, y, source, QRect(x, y, source.width(), source.height()));
+void Canvas::Draw(int x, int y, const PixelBuffer& source) {
+    CopyRect(x, y, source, Rect{x, y, source.Width(), source.Height()});
 }
 
-void Canvas::DrawArea(const QImage& source, const QRect& area) {
-    CopyRect(0, 0, source, area & source.rect());
+void Canvas::DrawArea(const PixelBuffer& source, const Rect& area) {
+    CopyRect(0, 0, source, area.Intersected(source.Bounds()));
 }
 
-void Canvas::CopyRect(int x, int y, const QImage& source, const QRect& area) {
-    Q_ASSERT(!coverageOnly_);
-    const QRect target = area & image_.rect();
-    if (target.isEmpty()) {
+void Canvas::CopyRect(int x, int y, const PixelBuffer& source, const Rect& area) {
+    if (coverageOnly_) {
+        throw std::logic_error("copies into a coverage surface are not supported");
+    }
+    const Rect target = area.Intersected(Bounds());
+    if (target.IsEmpty()) {
         return;
     }
-    if (source.format() == QImage::Format_Grayscale8) {
-        // Grey pictures are kept at a quarter of the size and widened pixel by pixel.
-        for (int row = target.top(); row <= target.bottom(); ++row) {
-            const uchar* from = source.constScanLine(row - y) + (target.left() - x);
-            auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row)) + target.left();
-            for (int k = 0; k < target.width(); ++k) {
-                // Opaque, so the same in premultiplied formats.
+    for (int row = target.top; row <= target.Bottom(); ++row) {
+        std::uint32_t* to = pixels_.Words(row) + target.left;
+        const int fromX = target.left - x;
+        if (source.Format() == PixelFormat::Grey8) {
+            // Grey pictures are kept at a quarter of the size and widened pixel by pixel; opaque,
+            // so the same in premultiplied formats.
+            const std::uint8_t* from = source.Row(row - y) + fromX;
+            for (int k = 0; k < target.width; ++k) {
                 to[k] = 0xff000000u | (0x010101u * from[k]);
             }
-        }
-    } else {
-        // Other formats are converted, but only the part that is copied.
-        const bool same = source.format() == image_.format();
-        const QImage part =
-            same ? source : source.copy(target.translated(-x, -y)).convertToFormat(image_.format());
-        const int partX = same ? x : target.left();
-        const int partY = same ? y : target.top();
-        const auto rowBytes = static_cast<std::size_t>(target.width()) * 4;
-        for (int row = target.top(); row <= target.bottom(); ++row) {
-            const uchar* from =
-                part.constScanLine(row - partY) + std::size_t(target.left() - partX) * 4;
-            std::memcpy(image_.scanLine(row) + std::size_t(target.left()) * 4, from, rowBytes);
+        } else if (source.Format() == pixels_.Format()) {
+            std::memcpy(to, source.Words(row - y) + fromX, std::size_t(target.width) * 4);
+        } else {
+            for (int k = 0; k < target.width; ++k) {
+                to[k] = pixels_.Stored(source.Pixel(fromX + k, row - y));
+            }
         }
     }
-    MarkDirty(target.left(), target.top(), target.right(), target.bottom());
+    MarkDirty(target.left, target.top, target.Right(), target.Bottom());
 }
 
-void Canvas::Fill(QRgb color) {
-    image_.fill(Stored(color));
+void Canvas::Fill(Rgb color) {
+    pixels_.Fill(color);
     MarkDirty(0, 0, Width() - 1, Height() - 1);
 }
 

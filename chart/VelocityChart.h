@@ -1,38 +1,12 @@
 #pragma once
 
 #include "Canvas.h"
+#include "ChartGeometry.h"
 #include "SimulationState.h"
-
-#include <QPoint>
 
 #include <vector>
 
 namespace doppelstern {
-
-inline constexpr int ChartWidth = 488;
-inline constexpr int ChartHeight = 409;
-// Where the axes of the chart picture cross: the time axis lies on rows 202-203, the velocity
-// axis on columns 27-28.
-inline constexpr QPoint ChartOrigin{27, 202};
-// 35 pixels per unit of chart time; a sweep of 4 pi is 440 pixels.
-DOPPELSTERN_EXTENDED_CONSTANT Extended PixelsPerTimeUnit = 35;
-
-// One drawn segment's end: what the readouts and the markers need of that moment.
-struct ChartSample {
-    Extended plotTime = 0;  // chart time within the sweep
-    double periods = 0;     // orbital periods since Start
-    double velocity = 0;    // chart units
-    double trueAnomaly = 0; // radians
-    Extended starX = 0;     // the star in the orbit plane
-    Extended starY = 0;
-    Extended bodyZ = 0;
-};
-
-// Chart time in orbital periods: a tick is a fixed step of chart time and of model time.
-double PeriodsOfPlotTime(Extended plotTime);
-// The chart's pixel column and row of a chart time and a velocity at a scale.
-std::int32_t ChartColumn(Extended plotTime);
-std::int32_t ChartRow(double velocity, double plotScale);
 
 // The radial-velocity curve, one segment per tick, on a transparent surface that the window
 // lays over the picture of the axes. The surface keeps the curve until it is cleared, so a
@@ -43,7 +17,7 @@ public:
 
     const Canvas& Surface() const { return surface_; }
     // What changed since the last call, for a repaint of just that part.
-    QRect TakeDirtyRect() { return surface_.TakeDirtyRect(); }
+    Rect TakeDirtyRect() { return surface_.TakeDirtyRect(); }
 
     void PlaceAtOrigin();
     // A segment from the end of the previous one to the current time and velocity.

@@ -19,10 +19,10 @@ bool CentreMarkShown(const SimulationState& s) {
 
 } // namespace
 
-Scene::Scene(const QImage& background)
-    : background_(background), bitmap_(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32) {
+Scene::Scene(const PixelBuffer& background)
+    : background_(background), bitmap_(SceneBitmapWidth, SceneBitmapHeight, PixelFormat::Rgb32) {
     bitmap_.Draw(0, 0, background_);
-    NoteChanged(bitmap_.Image().rect());
+    NoteChanged(bitmap_.Bounds());
 }
 
 std::optional<TurnedCorners> Scene::RenderScene(std::int32_t order, const SimulationState& s,
@@ -64,13 +64,13 @@ bool Scene::PaintBackground(const SimulationState& s, const SceneOptions& option
     const bool onlyBodiesMoved = haveStillPart_ && still == stillPart_;
     if (onlyBodiesMoved) {
         restored_ = {bodies_[0], bodies_[1], bodies[0], bodies[1]};
-        for (const QRect& box : restored_) {
+        for (const Rect& box : restored_) {
             bitmap_.DrawArea(background_, box);
             NoteChanged(box);
         }
     } else {
         bitmap_.Draw(0, 0, background_);
-        NoteChanged(bitmap_.Image().rect());
+        NoteChanged(bitmap_.Bounds());
     }
     stillPart_ = still;
     haveStillPart_ = true;
@@ -81,32 +81,32 @@ bool Scene::PaintBackground(const SimulationState& s, const SceneOptions& option
 Scene::Boxes Scene::BodyBoxes(const SimulationState& s, const ViewTransform& view) const {
     const ScreenPoint star = ViewPoint(view, s.StarX, s.StarY, s.BodyZ);
     const ScreenPoint hole = ViewPoint(view, s.BlackHoleX, s.BlackHoleY, s.BodyZ);
-    return {QRect(star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius, 2 * s.StarRadius),
-            QRect(hole.x - BlackHoleRadius, hole.y - BlackHoleRadius, 2 * BlackHoleRadius,
-                  2 * BlackHoleRadius)};
+    return {Rect{star.x - s.StarRadius, star.y - s.StarRadius, 2 * s.StarRadius, 2 * s.StarRadius},
+            Rect{hole.x - BlackHoleRadius, hole.y - BlackHoleRadius, 2 * BlackHoleRadius,
+                 2 * BlackHoleRadius}};
 }
 
-void Scene::NoteChanged(const QRect& rect) {
-    const QRect onBitmap = rect & bitmap_.Image().rect();
-    if (onBitmap.isEmpty()) {
+void Scene::NoteChanged(const Rect& rect) {
+    const Rect onBitmap = rect.Intersected(bitmap_.Bounds());
+    if (onBitmap.IsEmpty()) {
         return;
     }
     // Nobody may be taking the changes (a benchmark, say): past a few dozen parts, the whole
     // bitmap stands for them all.
-    if (onBitmap == bitmap_.Image().rect() || changed_.size() >= 64) {
-        changed_.assign(1, bitmap_.Image().rect());
+    if (onBitmap == bitmap_.Bounds() || changed_.size() >= 64) {
+        changed_.assign(1, bitmap_.Bounds());
         return;
     }
     changed_.push_back(onBitmap);
 }
 
-QRegion Scene::TakeChangedRegion() {
+Region Scene::TakeChangedRegion() {
     // The parts overlap (a body that barely moved, the black hole that stays put), so they are
-    // united: a region handed the raw list would not be banded, and the X server rejects such a
-    // region as a clip, costing a round trip of error reports on every tick.
-    QRegion changed;
-    for (const QRect& part : changed_) {
-        changed += part;
+    // cut apart: a window system takes a clip of overlapping rectangles as an error, costing a
+    // round trip of error reports on every tick.
+    Region changed;
+    for (const Rect& part : changed_) {
+        changed.Add(part);
     }
     changed_.clear();
     return changed;
@@ -121,18 +121,18 @@ void Scene::DrawOrbits(const SimulationState& s, bool onlyWhereRestored) {
     // Elsewhere the dots are still there from the picture before. The pixels are in scan-line
     // order, so the ones between a box's first and last pixel are found by two searches; those
     // left or right of the box are skipped.
-    for (const QRect& box : restored_) {
-        const QRect part = box & bitmap_.Image().rect();
-        if (part.isEmpty()) {
+    for (const Rect& box : restored_) {
+        const Rect part = box.Intersected(bitmap_.Bounds());
+        if (part.IsEmpty()) {
             continue;
         }
-        const auto first = std::lower_bound(pixels.begin(), pixels.end(),
-                                            bitmap_.IndexOf(part.left(), part.top()));
+        const auto first =
+            std::lower_bound(pixels.begin(), pixels.end(), bitmap_.IndexOf(part.left, part.top));
         const auto last =
-            std::upper_bound(first, pixels.end(), bitmap_.IndexOf(part.right(), part.bottom()));
+            std::upper_bound(first, pixels.end(), bitmap_.IndexOf(part.Right(), part.Bottom()));
         for (auto p = first; p != last; ++p) {
             const int x = *p % bitmap_.Stride();
-            if (x >= part.left() && x <= part.right()) {
+            if (x >= part.left && x <= part.Right()) {
                 bitmap_.SetPixelsAt(&*p, 1, Silver);
             }
         }
@@ -179,7 +179,7 @@ TurnedCorners Scene::DrawOrbitPlane(const SimulationState& s, const ViewTransfor
         return turned;
     }
     // Elsewhere the frame is still there from the picture before.
-    for (const QRect& box : restored_) {
+    for (const Rect& box : restored_) {
         bitmap_.SetClip(box);
         drawFrame();
     }

@@ -4,9 +4,6 @@
 #include "OrbitDots.h"
 #include "SimulationState.h"
 
-#include <QImage>
-#include <QRegion>
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,10 +19,10 @@ struct SceneOptions {
 // The frame's corners after the two rotations, which the window keeps in its state.
 using TurnedCorners = std::array<Point3i, 4>;
 
-inline constexpr QRgb Silver = 0xffc0c0c0u;
-inline constexpr QRgb StarYellow = 0xffffff00u;
-inline constexpr QRgb BlackHoleBlack = 0xff000000u;
-inline constexpr QRgb CentreMarkWhite = 0xffffffffu;
+inline constexpr Rgb Silver = OpaqueRgb(192, 192, 192);
+inline constexpr Rgb StarYellow = OpaqueRgb(255, 255, 0);
+inline constexpr Rgb BlackHoleBlack = OpaqueRgb(0, 0, 0);
+inline constexpr Rgb CentreMarkWhite = OpaqueRgb(255, 255, 255);
 
 inline constexpr int SceneBitmapWidth = 500;
 inline constexpr int SceneBitmapHeight = 680;
@@ -38,7 +35,7 @@ class Scene {
 public:
     // `background` is the 500 x 680 picture that covers SceneBitmap at the start of every
     // picture; it is copied in at once, so the bitmap is never uninitialised.
-    explicit Scene(const QImage& background);
+    explicit Scene(const PixelBuffer& background);
 
     const Canvas& SceneBitmap() const { return bitmap_; }
 
@@ -51,7 +48,7 @@ public:
     // The part of SceneBitmap that may differ from what it showed when this was last called,
     // so that a view can repaint just that. Between two ticks only the bodies move; anything
     // else that changes (the view, the orbits, the option, the mark) gives the whole bitmap.
-    QRegion TakeChangedRegion();
+    Region TakeChangedRegion();
 
 private:
     // The layers of a picture, bottom up.
@@ -72,21 +69,21 @@ private:
         friend bool operator==(const StillPart&, const StillPart&) = default;
     };
     // The boxes of the star's and the black hole's discs; empty when no bodies are drawn.
-    using Boxes = std::array<QRect, 2>;
+    using Boxes = std::array<Rect, 2>;
     Boxes BodyBoxes(const SimulationState& s, const ViewTransform& view) const;
-    void NoteChanged(const QRect& rect);
+    void NoteChanged(const Rect& rect);
 
-    QImage background_;
+    PixelBuffer background_;
     Canvas bitmap_;
     OrbitDots orbitDots_;
     bool haveStillPart_ = false;
     StillPart stillPart_{};
     Boxes bodies_{};
     // The boxes of the bodies before and now, which the last picture restored.
-    std::array<QRect, 4> restored_{};
+    std::array<Rect, 4> restored_{};
     // Kept as a list of rectangles that is reused from tick to tick: a region built up with
     // every tick would allocate on every one.
-    std::vector<QRect> changed_;
+    std::vector<Rect> changed_;
 };
 
 } // namespace doppelstern

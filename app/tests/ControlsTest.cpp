@@ -25,17 +25,17 @@ namespace {
 
 const double QuarterTurn = static_cast<double>(Pi / 2);
 
-QImage SceneImage(const TForm1& f) {
-    return f.SceneBitmap->SceneBitmap().Image();
+const PixelBuffer& SceneImage(const TForm1& f) {
+    return f.SceneBitmap->SceneBitmap().Pixels();
 }
 
 // Where the star's disc is on the screen: the middle of its yellow pixels.
 QPoint StarOnScreen(const TForm1& f) {
     const auto yellow = testing::PixelsOf(SceneImage(f), StarYellow);
     long sx = 0, sy = 0;
-    for (const QPoint& p : yellow) {
-        sx += p.x();
-        sy += p.y();
+    for (const Point& p : yellow) {
+        sx += p.x;
+        sy += p.y;
     }
     const long n = static_cast<long>(yellow.size());
     return n == 0 ? QPoint(-1, -1) : QPoint(int(sx / n), int(sy / n));
@@ -89,6 +89,7 @@ private slots:
     void orbitOptionMovesTheBodiesOneStep();
     void orbitOptionHidesOnlyTheDots();
     void trackBarClearsAndRescales();
+    void chartShowsTheCurveBlackOnTheAxes();
     void turnDisabledUntilTheFirstStart();
     void turnForwardAndBack();
     void startDuringTheBackwardTurnLeavesTheTurnUsable();
@@ -106,12 +107,12 @@ void ControlsTest::inclinationSliderRedrawsAndResetsTheView() {
     TForm1& f = world.form;
     f.Button3->click();
     f.State.ViewAngle = 0.3;
-    const QImage before = SceneImage(f);
+    const PixelBuffer before = SceneImage(f);
     f.ScrollBar1->setValue(75);
     QCOMPARE(f.Edit1->text(), QStringLiteral("75"));
     QCOMPARE(f.State.Inclination, InclinationFromSlider(75));
     QCOMPARE(f.State.ViewAngle, 0.0);
-    QVERIFY(SceneImage(f) != before);
+    QVERIFY(!(SceneImage(f) == before));
     QVERIFY(!f.Timer4->isActive());
     f.State.SceneRotated = true;
     f.ScrollBar1->setValue(76);
@@ -133,10 +134,10 @@ void ControlsTest::edgeOnAt90ChangesNothing() {
     f.ScrollBar1->setValue(90);
     f.Button3->click();
     f.State.ViewAngle = 0.25; // left by a turn; a real change would reset it
-    const QImage before = SceneImage(f);
+    const PixelBuffer before = SceneImage(f);
     f.Button5->click();
     QCOMPARE(f.State.ViewAngle, 0.25);
-    QCOMPARE(SceneImage(f), before);
+    QVERIFY(SceneImage(f) == before);
 }
 
 void ControlsTest::massRatioMovesTheChartTimeOn() {
@@ -145,7 +146,7 @@ void ControlsTest::massRatioMovesTheChartTimeOn() {
     f.ScrollBar2->setValue(30);
     world.Ticks(10);
     const Extended time = f.State.PlotTime;
-    const int penX = f.Chart.Surface().PenPosition().x();
+    const int penX = f.Chart.Surface().PenPosition().x;
     for (int position = 31; position <= 330; ++position) {
         f.ScrollBar2->setValue(position);
     }
@@ -154,7 +155,7 @@ void ControlsTest::massRatioMovesTheChartTimeOn() {
     QCOMPARE(f.State.MassRatio, 33.0);
     world.Ticks(1);
     // 300 single steps and one tick: about 165 pixels plus the tick's own half pixel.
-    const int gap = f.Chart.Surface().PenPosition().x() - penX;
+    const int gap = f.Chart.Surface().PenPosition().x - penX;
     QVERIFY2(gap >= 165 && gap <= 166, qPrintable(QString::number(gap)));
 }
 
@@ -272,7 +273,7 @@ void ControlsTest::orbitOptionHidesOnlyTheDots() {
     const int hidden = SilverPixels(f);
     QVERIFY(hidden > 800);         // the frame stays
     QVERIFY(shown > hidden + 800); // the dots go
-    QCOMPARE(SceneImage(f).pixel(250, 250), CentreMarkWhite);
+    QCOMPARE(SceneImage(f).Pixel(250, 250), CentreMarkWhite);
     f.RadioButton1->click();
     QVERIFY(SilverPixels(f) > hidden + 800);
 }
@@ -280,7 +281,7 @@ void ControlsTest::orbitOptionHidesOnlyTheDots() {
 void ControlsTest::trackBarClearsAndRescales() {
     Started world(30);
     TForm1& f = world.form;
-    const QPoint pen = f.Chart.Surface().PenPosition();
+    const Point pen = f.Chart.Surface().PenPosition();
     const Extended time = f.State.PlotTime;
     const double scales[] = {3, 1.5, 1, 0.75, 0.6};
     for (int position : {1, 5, 2, 4}) {
@@ -289,12 +290,32 @@ void ControlsTest::trackBarClearsAndRescales() {
     }
     QCOMPARE(f.Chart.Surface().PenPosition(), pen);
     QCOMPARE(f.State.PlotTime, time);
-    const QImage& curve = f.Chart.Surface().Image();
-    for (int y = 0; y < curve.height(); ++y) {
-        for (int x = 0; x < curve.width(); ++x) {
-            QCOMPARE(qAlpha(curve.pixel(x, y)), 0);
+    const PixelBuffer& curve = f.Chart.Surface().Pixels();
+    for (int y = 0; y < curve.Height(); ++y) {
+        for (int x = 0; x < curve.Width(); ++x) {
+            QCOMPARE(AlphaOf(curve.Pixel(x, y)), 0);
         }
     }
+}
+
+// The curve's surface keeps only coverage; the chart shows it as black over the axes picture.
+void ControlsTest::chartShowsTheCurveBlackOnTheAxes() {
+    Started world(120);
+    TForm1& f = world.form;
+    const QImage shown = f.PaintBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PixelBuffer& curve = f.Chart.Surface().Pixels();
+    int drawn = 0;
+    for (int y = 0; y < curve.Height(); ++y) {
+        for (int x = 0; x < curve.Width(); ++x) {
+            if (AlphaOf(curve.Pixel(x, y)) == 255) {
+                QCOMPARE(shown.pixel(x, y), qRgb(0, 0, 0));
+                ++drawn;
+            }
+        }
+    }
+    QVERIFY(drawn > 60);
+    // Where there is no curve the axes picture shows: white paper above the time axis.
+    QCOMPARE(shown.pixel(400, 20), qRgb(255, 255, 255));
 }
 
 void ControlsTest::turnDisabledUntilTheFirstStart() {

@@ -115,15 +115,16 @@ private slots:
     // The marks lie above the pixels: the scene raster and the curve stay exactly as they were.
     void marksNeverTouchTheSceneOrTheCurve() {
         MeasuredWorld w;
-        const QImage scene = w.form.SceneBitmap->SceneBitmap().Image().copy();
-        const QImage curve = w.form.Chart.Surface().Image().copy();
+        const PixelBuffer scene = w.form.SceneBitmap->SceneBitmap().Pixels();
+        const PixelBuffer curve = w.form.Chart.Surface().Pixels();
         w.ClickAtSample(w.Highest());
         w.ClickAtSample(w.Lowest());
         QTest::mouseMove(w.form.Image1, QPoint(200, 100));
-        QVERIFY(w.instruments.ChartMarksView()->isVisible());
+        QVERIFY(w.instruments.MarkersView()->isVisible());
+        QVERIFY(w.instruments.CursorView()->isVisible());
         QVERIFY(w.instruments.SceneRingsView()->isVisible());
-        QCOMPARE(w.form.SceneBitmap->SceneBitmap().Image(), scene);
-        QCOMPARE(w.form.Chart.Surface().Image(), curve);
+        QVERIFY(w.form.SceneBitmap->SceneBitmap().Pixels() == scene);
+        QVERIFY(w.form.Chart.Surface().Pixels() == curve);
         // Marker A's ring lies around the star's recorded place, projected with this view.
         const ChartSample a = *w.instruments.MarkerA();
         const ScreenPoint centre =
@@ -143,10 +144,13 @@ private slots:
         QCOMPARE(qAlpha(rings.pixel(centre.x, centre.y)), 0);
         // Above the views, below every panel and the pages.
         const auto order = w.form.children();
-        QVERIFY(order.indexOf(w.instruments.ChartMarksView()) > order.indexOf(w.form.PaintBox2));
         QVERIFY(order.indexOf(w.instruments.SceneRingsView()) > order.indexOf(w.form.PaintBox1));
-        QVERIFY(order.indexOf(w.instruments.ChartMarksView()) < order.indexOf(w.form.Panel2));
-        QVERIFY(order.indexOf(w.instruments.ChartMarksView()) < order.indexOf(w.form.Panel3));
+        QVERIFY(order.indexOf(w.instruments.SceneRingsView()) < order.indexOf(w.form.Panel3));
+        for (const PictureOverlay* layer : w.instruments.ChartOverlays()) {
+            QVERIFY(order.indexOf(layer) > order.indexOf(w.form.PaintBox2));
+            QVERIFY(order.indexOf(layer) < order.indexOf(w.form.Panel2));
+            QVERIFY(order.indexOf(layer) < order.indexOf(w.form.Panel3));
+        }
     }
 
     void aThirdClickMovesTheNearerMarker() {
@@ -206,11 +210,11 @@ private slots:
         MeasuredWorld w;
         const ChartSample& sample = w.form.Chart.Samples()[100];
         QTest::mouseMove(w.form.Image1, QPoint(ChartColumn(sample.plotTime), 150));
-        QVERIFY(w.instruments.ChartMarksView()->isVisible());
+        QVERIFY(w.instruments.CursorView()->isVisible());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(w.form.Image1, &leave);
-        QVERIFY(!w.instruments.ChartMarksView()->isVisible());
-        QVERIFY(w.instruments.ChartMarksView()->IsEmpty());
+        QVERIFY(!w.instruments.CursorView()->isVisible());
+        QVERIFY(w.instruments.CursorView()->IsEmpty());
     }
 
     // The panel follows every slider at once, with the formula's numbers.

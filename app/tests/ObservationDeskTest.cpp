@@ -5,10 +5,10 @@
 #include "DataFiles.h"
 #include "Evaluation.h"
 #include "EvaluationPanel.h"
+#include "ImagePixels.h"
 #include "Instruments.h"
 #include "ObservationDesk.h"
 #include "ObservationsBox.h"
-#include "Pixels.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -37,8 +37,8 @@ struct DeskWorld : testing::FormWorld {
     }
     ObservationsBox& Box() { return *desk.Box(); }
     int ModelCurvePixels() {
-        return testing::CountPixels(instruments.ChartMarksView()->Image(),
-                                    qPremultiply(ModelCurveColour.rgba()));
+        return testing::CountImagePixels(instruments.ModelCurveView()->Image(),
+                                         qPremultiply(ModelCurveColour.rgba()));
     }
     Instruments instruments;
     ObservationDesk desk;
@@ -69,7 +69,8 @@ private slots:
         w.desk.ObserveNow();
         const auto observations = w.desk.Observations();
         QCOMPARE(observations.size(), std::size_t(20));
-        QVERIFY(w.instruments.ChartMarksView()->isVisible());
+        QVERIFY(w.instruments.ObservationsView()->isVisible());
+        QVERIFY(w.instruments.ModelCurveView()->isVisible());
         QCOMPARE(w.Box().QualityLine->text(),
                  QStringLiteral("χ²/FG = –, rms = %1").arg(QLocale().toString(0.0, 'f', 2)));
         const int curveBefore = w.ModelCurvePixels();
@@ -79,10 +80,11 @@ private slots:
         QVERIFY(w.Box().QualityLine->text() != QStringLiteral("χ²/FG = –, rms = 0.00"));
         w.Box().HideModelCurve->setChecked(true);
         QCOMPARE(w.ModelCurvePixels(), 0);
-        QVERIFY(w.instruments.ChartMarksView()->isVisible());
+        QVERIFY(w.instruments.ObservationsView()->isVisible());
         w.desk.ClearObservations();
         QVERIFY(w.desk.Observations().empty());
-        QVERIFY(!w.instruments.ChartMarksView()->isVisible());
+        QVERIFY(!w.instruments.ObservationsView()->isVisible());
+        QVERIFY(!w.instruments.ModelCurveView()->isVisible());
         QVERIFY(w.errors.isEmpty());
     }
 

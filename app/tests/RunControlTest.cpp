@@ -35,11 +35,11 @@ using doppelstern::testing::FormWorld;
 namespace {
 
 int CurvePixels(const Canvas& surface) {
-    return testing::CountDrawnPixels(surface.Image());
+    return testing::CountDrawnPixels(surface.Pixels());
 }
 
-int PixelsOfColour(const Canvas& canvas, QRgb colour) {
-    return testing::CountPixels(canvas.Image(), colour);
+int PixelsOfColour(const Canvas& canvas, Rgb colour) {
+    return testing::CountPixels(canvas.Pixels(), colour);
 }
 
 enum class RunState { Resting, Running, Stopped };
@@ -306,7 +306,7 @@ void RunControlTest::startValues() {
     QCOMPARE(world.form.Edit2->text(), QStringLiteral("6.0"));
     QCOMPARE(world.form.Edit3->text(), QStringLiteral("0"));
     QCOMPARE(world.form.Edit4->text(), QStringLiteral("0°"));
-    QCOMPARE(world.form.Chart.Surface().PenPosition(), QPoint(27, 202));
+    QCOMPARE(world.form.Chart.Surface().PenPosition(), (Point{27, 202}));
     // SceneBitmap exists and holds the background.
     QCOMPARE(world.form.SceneBitmap->SceneBitmap().Pixel(250, 250), qRgb(128, 128, 128));
     QVERIFY(world.errors.isEmpty());
@@ -330,7 +330,7 @@ void RunControlTest::firstTickDrawsAndStopsItself() {
     QVERIFY(PixelsOfColour(scene, BlackHoleBlack) > 80);
     QCOMPARE(scene.Pixel(14, 390), Silver);
     // A short piece of curve left of the velocity axis, heading for x = -34972.
-    QCOMPARE(f.Chart.Surface().PenPosition().x(), -34972);
+    QCOMPARE(f.Chart.Surface().PenPosition().x, -34972);
     QCOMPARE(CurvePixels(f.Chart.Surface()), 28);
     QVERIFY(world.errors.isEmpty());
 }
@@ -401,7 +401,7 @@ void RunControlTest::startTwiceRestartsTheOrbitAndTheCurve() {
     QCOMPARE(f.State.TrueAnomaly, 0.0);
     QCOMPARE(f.State.PlotTime, 0.0L);
     QCOMPARE(CurvePixels(f.Chart.Surface()), 0);
-    QCOMPARE(f.Chart.Surface().PenPosition(), QPoint(27, 202));
+    QCOMPARE(f.Chart.Surface().PenPosition(), (Point{27, 202}));
     world.Ticks(1);
     QCOMPARE(qAlpha(f.Chart.Surface().Pixel(27, 202)), 255);
 }
@@ -425,7 +425,7 @@ void RunControlTest::stopAndContinueGoOnSeamlessly() {
     world.Ticks(50);
     QCOMPARE(f.State.TrueAnomaly, reference.form.State.TrueAnomaly);
     QCOMPARE(f.State.PlotTime, reference.form.State.PlotTime);
-    QCOMPARE(f.Chart.Surface().Image(), reference.form.Chart.Surface().Image());
+    QVERIFY(f.Chart.Surface().Pixels() == reference.form.Chart.Surface().Pixels());
 }
 
 void RunControlTest::slowModeChangesOnlyTheInterval() {
@@ -453,12 +453,12 @@ void RunControlTest::sweepRestartsOnTick801() {
     world.Activate();
     f.Button1->click();
     world.Ticks(800);
-    QCOMPARE(f.Chart.Surface().PenPosition().x(), 467);
+    QCOMPARE(f.Chart.Surface().PenPosition().x, 467);
     QVERIFY(f.State.PlotTime < FourPi);
     world.Ticks(1);
     QCOMPARE(f.State.PlotTime, 0.0L);
     QCOMPARE(CurvePixels(f.Chart.Surface()), 0);
-    QCOMPARE(f.Chart.Surface().PenPosition().x(), 27);
+    QCOMPARE(f.Chart.Surface().PenPosition().x, 27);
     QVERIFY(f.Timer4->isActive());
 }
 
@@ -468,7 +468,7 @@ void RunControlTest::sceneAndChartAfterKnownTicks() {
     world.Activate();
     f.Button1->click();
     world.Ticks(200);
-    QCOMPARE(f.Chart.Surface().PenPosition().x(), 137);
+    QCOMPARE(f.Chart.Surface().PenPosition().x, 137);
     // The star is drawn where the projection puts it, the black hole opposite.
     const ViewTransform view(f.State.Inclination, f.State.ViewAngle);
     const ScreenPoint star = ViewPoint(view, f.State.StarX, f.State.StarY, f.State.BodyZ);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QImage>
-#include <QPoint>
+#include "PixelBuffer.h"
 
 #include <vector>
 
@@ -9,30 +8,30 @@
 namespace doppelstern::testing {
 
 // Every pixel whose colour `keep` accepts, row by row.
-template <typename Keep> std::vector<QPoint> PixelsWhere(const QImage& image, Keep keep) {
-    std::vector<QPoint> found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (keep(image.pixel(x, y))) {
-                found.emplace_back(x, y);
+template <typename Keep> std::vector<Point> PixelsWhere(const PixelBuffer& picture, Keep keep) {
+    std::vector<Point> found;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (keep(picture.Pixel(x, y))) {
+                found.push_back({x, y});
             }
         }
     }
     return found;
 }
 
-inline std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour) {
-    return PixelsWhere(image, [colour](QRgb pixel) { return pixel == colour; });
+inline std::vector<Point> PixelsOf(const PixelBuffer& picture, Rgb colour) {
+    return PixelsWhere(picture, [colour](Rgb pixel) { return pixel == colour; });
 }
 
-inline int CountPixels(const QImage& image, QRgb colour) {
-    return static_cast<int>(PixelsOf(image, colour).size());
+inline int CountPixels(const PixelBuffer& picture, Rgb colour) {
+    return static_cast<int>(PixelsOf(picture, colour).size());
 }
 
 // What a transparent surface holds: every pixel that is not fully transparent.
-inline int CountDrawnPixels(const QImage& image) {
+inline int CountDrawnPixels(const PixelBuffer& picture) {
     return static_cast<int>(
-        PixelsWhere(image, [](QRgb pixel) { return qAlpha(pixel) != 0; }).size());
+        PixelsWhere(picture, [](Rgb pixel) { return AlphaOf(pixel) != 0; }).size());
 }
 
 } // namespace doppelstern::testing

@@ -1,36 +1,35 @@
 #include "Canvas.h"
 #include "Pixels.h"
 
-#include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace doppelstern {
 namespace {
 
-constexpr QRgb White = 0xffffffffu;
-constexpr QRgb Black = 0xff000000u;
-constexpr QRgb Red = 0xffff0000u;
-constexpr QRgb Blue = 0xff0000ffu;
+constexpr Rgb White = 0xffffffffu;
+constexpr Rgb Black = 0xff000000u;
+constexpr Rgb Red = 0xffff0000u;
+constexpr Rgb Blue = 0xff0000ffu;
 
 Canvas WhiteCanvas(int width, int height) {
-    Canvas canvas(width, height, QImage::Format_RGB32);
+    Canvas canvas(width, height, PixelFormat::Rgb32);
     canvas.Fill(White);
     return canvas;
 }
 
-std::vector<QPoint> PixelsOf(const Canvas& canvas, QRgb color) {
-    return testing::PixelsOf(canvas.Image(), color);
+std::vector<Point> PixelsOf(const Canvas& canvas, Rgb color) {
+    return testing::PixelsOf(canvas.Pixels(), color);
 }
 
 struct LineCase {
     const char* name;
-    QPoint from;
-    QPoint to;
+    Point from;
+    Point to;
 };
 
 class LineDirections : public ::testing::TestWithParam<LineCase> {};
@@ -38,24 +37,24 @@ class LineDirections : public ::testing::TestWithParam<LineCase> {};
 TEST_P(LineDirections, DrawsTheStartPixelAndNotTheEndPixel) {
     Canvas canvas = WhiteCanvas(40, 40);
     canvas.SetPenColor(Black);
-    canvas.MoveTo(GetParam().from.x(), GetParam().from.y());
-    canvas.LineTo(GetParam().to.x(), GetParam().to.y());
+    canvas.MoveTo(GetParam().from.x, GetParam().from.y);
+    canvas.LineTo(GetParam().to.x, GetParam().to.y);
 
-    const QPoint from = GetParam().from;
-    const QPoint to = GetParam().to;
-    EXPECT_EQ(canvas.Pixel(from.x(), from.y()), Black);
-    EXPECT_EQ(canvas.Pixel(to.x(), to.y()), White);
+    const Point from = GetParam().from;
+    const Point to = GetParam().to;
+    EXPECT_EQ(canvas.Pixel(from.x, from.y), Black);
+    EXPECT_EQ(canvas.Pixel(to.x, to.y), White);
     EXPECT_EQ(canvas.PenPosition(), to);
 
     // One pixel per step of the longer axis, each next to the one before, none off the line.
-    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
     const auto pixels = PixelsOf(canvas, Black);
     EXPECT_EQ(static_cast<int>(pixels.size()), steps);
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-    for (const QPoint& p : pixels) {
-        const double cross = std::abs(double(to.x() - from.x()) * (p.y() - from.y()) -
-                                      double(to.y() - from.y()) * (p.x() - from.x()));
-        EXPECT_LE(cross / length, 0.71) << p.x() << "," << p.y();
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    for (const Point& p : pixels) {
+        const double cross = std::abs(double(to.x - from.x) * (p.y - from.y) -
+                                      double(to.y - from.y) * (p.x - from.x));
+        EXPECT_LE(cross / length, 0.71) << p.x << "," << p.y;
     }
 }
 
@@ -77,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(EightDirections, LineDirections,
 // from those halves.
 struct TieCase {
     const char* name;
-    QPoint from;
-    QPoint to;
-    std::vector<QPoint> pixels; // in the order of the steps
+    Point from;
+    Point to;
+    std::vector<Point> pixels; // in the order of the steps
 };
 
 class LineTies : public ::testing::TestWithParam<TieCase> {};
@@ -87,11 +86,11 @@ class LineTies : public ::testing::TestWithParam<TieCase> {};
 TEST_P(LineTies, RoundExactHalvesAwayFromTheStart) {
     Canvas canvas = WhiteCanvas(12, 12);
     canvas.SetPenColor(Black);
-    canvas.MoveTo(GetParam().from.x(), GetParam().from.y());
-    canvas.LineTo(GetParam().to.x(), GetParam().to.y());
-    std::vector<QPoint> expected = GetParam().pixels;
-    const auto rowMajor = [](const QPoint& a, const QPoint& b) {
-        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    canvas.MoveTo(GetParam().from.x, GetParam().from.y);
+    canvas.LineTo(GetParam().to.x, GetParam().to.y);
+    std::vector<Point> expected = GetParam().pixels;
+    const auto rowMajor = [](const Point& a, const Point& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
     };
     std::sort(expected.begin(), expected.end(), rowMajor);
     EXPECT_EQ(PixelsOf(canvas, Black), expected);
@@ -146,29 +145,29 @@ TEST(Line, ReversedCoversTheSamePixelsExceptItsEnds) {
 // exactly what the same line leaves there on a surface big enough to hold all of it.
 struct FarCase {
     const char* name;
-    QPoint from;
-    QPoint to;
+    Point from;
+    Point to;
 };
 
 class FarLines : public ::testing::TestWithParam<FarCase> {};
 
 TEST_P(FarLines, AreClippedWithoutMovingPixels) {
-    const QPoint from = GetParam().from;
-    const QPoint to = GetParam().to;
-    const int left = std::min({from.x(), to.x(), 0});
-    const int top = std::min({from.y(), to.y(), 0});
-    const int right = std::max({from.x(), to.x(), 487});
-    const int bottom = std::max({from.y(), to.y(), 408});
+    const Point from = GetParam().from;
+    const Point to = GetParam().to;
+    const int left = std::min({from.x, to.x, 0});
+    const int top = std::min({from.y, to.y, 0});
+    const int right = std::max({from.x, to.x, 487});
+    const int bottom = std::max({from.y, to.y, 408});
 
-    Canvas small(488, 409, QImage::Format_ARGB32_Premultiplied);
+    Canvas small(488, 409, PixelFormat::Argb32Premultiplied);
     small.SetPenColor(Black);
-    small.MoveTo(from.x(), from.y());
-    small.LineTo(to.x(), to.y());
+    small.MoveTo(from.x, from.y);
+    small.LineTo(to.x, to.y);
 
-    Canvas big(right - left + 1, bottom - top + 1, QImage::Format_ARGB32_Premultiplied);
+    Canvas big(right - left + 1, bottom - top + 1, PixelFormat::Argb32Premultiplied);
     big.SetPenColor(Black);
-    big.MoveTo(from.x() - left, from.y() - top);
-    big.LineTo(to.x() - left, to.y() - top);
+    big.MoveTo(from.x - left, from.y - top);
+    big.LineTo(to.x - left, to.y - top);
 
     int drawn = 0;
     for (int y = 0; y < small.Height(); ++y) {
@@ -196,52 +195,52 @@ TEST(Line, ToTheFarthestIntegersDrawsOnlyOnTheSurfaceAndFinishesAtOnce) {
     canvas.LineTo(-2147483647 - 1, 2147483647);
     const auto pixels = PixelsOf(canvas, Black);
     ASSERT_FALSE(pixels.empty());
-    EXPECT_EQ(pixels.front(), QPoint(25, 25));
-    EXPECT_EQ(canvas.PenPosition(), QPoint(-2147483647 - 1, 2147483647));
+    EXPECT_EQ(pixels.front(), Point(25, 25));
+    EXPECT_EQ(canvas.PenPosition(), Point(-2147483647 - 1, 2147483647));
 }
 
 struct EllipseCase {
     const char* name;
-    QRect box; // from (left, top) up to, not including, (right + 1, bottom + 1)
+    Rect box; // from (left, top) up to, not including, (right + 1, bottom + 1)
     int penWidth;
 };
 
 class Ellipses : public ::testing::TestWithParam<EllipseCase> {};
 
 TEST_P(Ellipses, FillTheirBoxWithoutItsRightAndBottomEdges) {
-    const QRect box = GetParam().box;
+    const Rect box = GetParam().box;
     Canvas canvas = WhiteCanvas(40, 40);
     canvas.SetPenWidth(GetParam().penWidth);
     canvas.SetPenColor(Red);
     canvas.SetFillColor(Blue);
-    canvas.Ellipse(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    canvas.Ellipse(box.left, box.top, box.Right() + 1, box.Bottom() + 1);
 
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
-            if (!box.contains(x, y)) {
+            if (!box.Contains(x, y)) {
                 ASSERT_EQ(canvas.Pixel(x, y), White) << x << "," << y;
             }
         }
     }
-    const QPoint centre = box.center();
+    const Point centre{box.left + (box.width - 1) / 2, box.top + (box.height - 1) / 2};
     // The ellipse touches all four sides of its box, with the pen.
-    EXPECT_EQ(canvas.Pixel(box.left(), centre.y()), Red);
-    EXPECT_EQ(canvas.Pixel(box.right(), centre.y()), Red);
-    EXPECT_EQ(canvas.Pixel(centre.x(), box.top()), Red);
-    EXPECT_EQ(canvas.Pixel(centre.x(), box.bottom()), Red);
+    EXPECT_EQ(canvas.Pixel(box.left, centre.y), Red);
+    EXPECT_EQ(canvas.Pixel(box.Right(), centre.y), Red);
+    EXPECT_EQ(canvas.Pixel(centre.x, box.top), Red);
+    EXPECT_EQ(canvas.Pixel(centre.x, box.Bottom()), Red);
     // The outline is as thick as the pen, then the fill begins.
     const int w = GetParam().penWidth;
-    EXPECT_EQ(canvas.Pixel(box.left() + w - 1, centre.y()), Red);
-    EXPECT_EQ(canvas.Pixel(box.left() + w, centre.y()), Blue);
-    EXPECT_EQ(canvas.Pixel(centre.x(), centre.y()), Blue);
+    EXPECT_EQ(canvas.Pixel(box.left + w - 1, centre.y), Red);
+    EXPECT_EQ(canvas.Pixel(box.left + w, centre.y), Blue);
+    EXPECT_EQ(canvas.Pixel(centre.x, centre.y), Blue);
     // The corners of the box stay free.
-    EXPECT_EQ(canvas.Pixel(box.left(), box.top()), White);
-    EXPECT_EQ(canvas.Pixel(box.right(), box.bottom()), White);
+    EXPECT_EQ(canvas.Pixel(box.left, box.top), White);
+    EXPECT_EQ(canvas.Pixel(box.Right(), box.Bottom()), White);
     // Mirror symmetry about both axes of the box.
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const int mx = box.left() + box.right() - x;
-            const int my = box.top() + box.bottom() - y;
+    for (int y = box.top; y <= box.Bottom(); ++y) {
+        for (int x = box.left; x <= box.Right(); ++x) {
+            const int mx = box.left + box.Right() - x;
+            const int my = box.top + box.Bottom() - y;
             ASSERT_EQ(canvas.Pixel(x, y), canvas.Pixel(mx, y));
             ASSERT_EQ(canvas.Pixel(x, y), canvas.Pixel(x, my));
         }
@@ -249,10 +248,10 @@ TEST_P(Ellipses, FillTheirBoxWithoutItsRightAndBottomEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Ellipses,
-                         ::testing::Values(EllipseCase{"StarDisc", QRect(10, 10, 20, 20), 1},
-                                           EllipseCase{"BlackHoleDisc", QRect(5, 8, 12, 12), 1},
-                                           EllipseCase{"WideOddBox", QRect(3, 4, 25, 9), 1},
-                                           EllipseCase{"ThickPen", QRect(10, 10, 16, 16), 2}),
+                         ::testing::Values(EllipseCase{"StarDisc", Rect{10, 10, 20, 20}, 1},
+                                           EllipseCase{"BlackHoleDisc", Rect{5, 8, 12, 12}, 1},
+                                           EllipseCase{"WideOddBox", Rect{3, 4, 25, 9}, 1},
+                                           EllipseCase{"ThickPen", Rect{10, 10, 16, 16}, 2}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Ellipse, TinyBoxWithAThickPenIsAllOutline) {
@@ -276,16 +275,16 @@ TEST(Ellipse, IsClippedAtTheSurfaceEdge) {
 }
 
 TEST(Draw, CopiesOneToOneAndClips) {
-    QImage source(4, 3, QImage::Format_RGB32);
+    PixelBuffer source(4, 3, PixelFormat::Rgb32);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x) {
-            source.setPixel(x, y, qRgb(x * 50, y * 50, 7));
+            source.SetPixel(x, y, OpaqueRgb(x * 50, y * 50, 7));
         }
     }
     Canvas canvas = WhiteCanvas(6, 6);
     canvas.Draw(4, -1, source);
-    EXPECT_EQ(canvas.Pixel(4, 0), qRgb(0, 50, 7));
-    EXPECT_EQ(canvas.Pixel(5, 1), qRgb(50, 100, 7));
+    EXPECT_EQ(canvas.Pixel(4, 0), OpaqueRgb(0, 50, 7));
+    EXPECT_EQ(canvas.Pixel(5, 1), OpaqueRgb(50, 100, 7));
     EXPECT_EQ(canvas.Pixel(3, 0), White);
     EXPECT_EQ(canvas.Pixel(4, 2), White);
 }
@@ -301,32 +300,32 @@ TEST(PenAndFill, PersistUntilChanged) {
     EXPECT_EQ(canvas.PenColor(), Red);
     EXPECT_EQ(canvas.PenWidth(), 2);
     EXPECT_EQ(canvas.FillColor(), Blue);
-    EXPECT_EQ(canvas.PenPosition(), QPoint(5, 1));
+    EXPECT_EQ(canvas.PenPosition(), Point(5, 1));
     canvas.LineTo(5, 4);
     EXPECT_EQ(canvas.Pixel(5, 1), Red);
 }
 
 TEST(DirtyRect, BoundsWhatWasDrawnSinceTheLastCall) {
-    Canvas canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+    Canvas canvas(100, 100, PixelFormat::Argb32Premultiplied);
     canvas.TakeDirtyRect();
-    EXPECT_TRUE(canvas.TakeDirtyRect().isNull());
+    EXPECT_TRUE(canvas.TakeDirtyRect().IsEmpty());
     canvas.MoveTo(10, 20);
     canvas.LineTo(30, 25);
     canvas.SetPixel(40, 5, Black);
-    EXPECT_EQ(canvas.TakeDirtyRect(), QRect(QPoint(10, 5), QPoint(40, 25)));
-    EXPECT_TRUE(canvas.TakeDirtyRect().isNull());
+    EXPECT_EQ(canvas.TakeDirtyRect(), Rect::FromCorners(10, 5, 40, 25));
+    EXPECT_TRUE(canvas.TakeDirtyRect().IsEmpty());
     canvas.MoveTo(-50, 50);
     canvas.LineTo(-10, 60);
-    EXPECT_TRUE(canvas.TakeDirtyRect().isNull()) << "a line entirely off the surface is no change";
+    EXPECT_TRUE(canvas.TakeDirtyRect().IsEmpty()) << "a line entirely off the surface is no change";
 }
 
 TEST(TransparentSurface, StartsClearAndFillsBackToClear) {
-    Canvas canvas(8, 8, QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(qAlpha(canvas.Pixel(3, 3)), 0);
+    Canvas canvas(8, 8, PixelFormat::Argb32Premultiplied);
+    EXPECT_EQ(AlphaOf(canvas.Pixel(3, 3)), 0);
     canvas.SetPixel(3, 3, Black);
     EXPECT_EQ(canvas.Pixel(3, 3), Black);
-    canvas.Fill(qRgba(0, 0, 0, 0));
-    EXPECT_EQ(qAlpha(canvas.Pixel(3, 3)), 0);
+    canvas.Fill(Transparent);
+    EXPECT_EQ(AlphaOf(canvas.Pixel(3, 3)), 0);
 }
 
 } // namespace
@@ -336,8 +335,8 @@ namespace doppelstern {
 namespace {
 
 TEST(CoverageSurface, KeepsWhereItWasDrawnAndShowsBlack) {
-    Canvas curve(20, 10, QImage::Format_Alpha8);
-    EXPECT_EQ(qAlpha(curve.Pixel(4, 4)), 0);
+    Canvas curve(20, 10, PixelFormat::Alpha8);
+    EXPECT_EQ(AlphaOf(curve.Pixel(4, 4)), 0);
     curve.SetPenColor(Black);
     curve.MoveTo(2, 3);
     curve.LineTo(12, 3);
@@ -345,17 +344,13 @@ TEST(CoverageSurface, KeepsWhereItWasDrawnAndShowsBlack) {
     EXPECT_EQ(PixelsOf(curve, Black).size(), 11u);
     curve.MoveTo(1, 1);
     curve.LineTo(1, 1);
-    QImage paper(20, 10, QImage::Format_RGB32);
-    paper.fill(White);
-    {
-        QPainter painter(&paper);
-        painter.drawImage(0, 0, curve.Image());
-    }
-    EXPECT_EQ(paper.pixel(2, 3), Black);
-    EXPECT_EQ(paper.pixel(11, 3), Black);
-    EXPECT_EQ(paper.pixel(12, 3), White);
-    EXPECT_EQ(paper.pixel(15, 8), Black);
-    curve.Fill(qRgba(0, 0, 0, 0));
+    EXPECT_EQ(curve.Pixel(2, 3), Black);
+    EXPECT_EQ(curve.Pixel(11, 3), Black);
+    EXPECT_EQ(AlphaOf(curve.Pixel(12, 3)), 0);
+    EXPECT_EQ(curve.Pixel(15, 8), Black);
+    EXPECT_EQ(AlphaOf(curve.Pixel(1, 1)), 0) << "a line of no length draws nothing";
+    EXPECT_EQ(curve.Pixels().BytesPerPixel(), 1);
+    curve.Fill(Transparent);
     EXPECT_TRUE(PixelsOf(curve, Black).empty());
 }
 
@@ -367,7 +362,7 @@ namespace {
 
 // Inside the clip a drawing leaves exactly the pixels it leaves without one; outside nothing.
 TEST(Clip, KeepsExactlyThePixelsInsideIt) {
-    const QRect clip(7, 5, 9, 6);
+    const Rect clip{7, 5, 9, 6};
     const auto draw = [](Canvas& canvas) {
         canvas.SetPenColor(Black);
         canvas.SetFillColor(Red);
@@ -386,7 +381,7 @@ TEST(Clip, KeepsExactlyThePixelsInsideIt) {
     draw(clipped);
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 32; ++x) {
-            ASSERT_EQ(clipped.Pixel(x, y), clip.contains(x, y) ? whole.Pixel(x, y) : White)
+            ASSERT_EQ(clipped.Pixel(x, y), clip.Contains(x, y) ? whole.Pixel(x, y) : White)
                 << x << "," << y;
         }
     }

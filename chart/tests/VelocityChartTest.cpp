@@ -12,14 +12,14 @@
 namespace doppelstern {
 namespace {
 
-constexpr QRgb Black = 0xff000000u;
+constexpr Rgb Black = 0xff000000u;
 
 bool IsCurve(const Canvas& surface, int x, int y) {
     return surface.Pixel(x, y) == Black;
 }
 
 int CurvePixels(const Canvas& surface) {
-    return testing::CountPixels(surface.Image(), Black);
+    return testing::CountPixels(surface.Pixels(), Black);
 }
 
 // A chart right after Start, with the window's start values and the given sliders.
@@ -53,7 +53,7 @@ TEST(VelocityChart, StartsTransparent) {
     const VelocityChart chart;
     EXPECT_EQ(chart.Surface().Width(), 488);
     EXPECT_EQ(chart.Surface().Height(), 409);
-    EXPECT_EQ(qAlpha(chart.Surface().Pixel(27, 202)), 0);
+    EXPECT_EQ(AlphaOf(chart.Surface().Pixel(27, 202)), 0);
     EXPECT_EQ(CurvePixels(chart.Surface()), 0);
 }
 
@@ -61,7 +61,7 @@ TEST(VelocityChart, FirstSegmentRisesFromTheOrigin) {
     ChartWorld world;
     world.Tick();
     EXPECT_TRUE(IsCurve(world.chart.Surface(), 27, 202));
-    EXPECT_LT(world.chart.Surface().PenPosition().y(), 202);
+    EXPECT_LT(world.chart.Surface().PenPosition().y, 202);
 }
 
 TEST(VelocityChart, After200TicksTheCurveHasReachedColumn137) {
@@ -69,7 +69,7 @@ TEST(VelocityChart, After200TicksTheCurveHasReachedColumn137) {
     for (int tick = 0; tick < 200; ++tick) {
         world.Tick();
     }
-    EXPECT_EQ(world.chart.Surface().PenPosition().x(), 137);
+    EXPECT_EQ(world.chart.Surface().PenPosition().x, 137);
 }
 
 TEST(VelocityChart, StartValuesGiveASineOfAbout49PixelsAroundTheAxis) {
@@ -77,8 +77,8 @@ TEST(VelocityChart, StartValuesGiveASineOfAbout49PixelsAroundTheAxis) {
     int top = 409, bottom = 0;
     for (int tick = 0; tick < 250; ++tick) {
         world.Tick();
-        top = std::min(top, world.chart.Surface().PenPosition().y());
-        bottom = std::max(bottom, world.chart.Surface().PenPosition().y());
+        top = std::min(top, world.chart.Surface().PenPosition().y);
+        bottom = std::max(bottom, world.chart.Surface().PenPosition().y);
     }
     EXPECT_EQ(202 - top, 49);
     EXPECT_EQ(bottom - 202, 49);
@@ -92,7 +92,7 @@ TEST(VelocityChart, FaceOnOrbitDrawsAlongTheTimeAxis) {
     for (int x = 27; x < 27 + 165; ++x) {
         EXPECT_TRUE(IsCurve(world.chart.Surface(), x, 202)) << x;
     }
-    EXPECT_EQ(CurvePixels(world.chart.Surface()), world.chart.Surface().PenPosition().x() - 27);
+    EXPECT_EQ(CurvePixels(world.chart.Surface()), world.chart.Surface().PenPosition().x - 27);
 }
 
 struct ScaleCase {
@@ -111,7 +111,7 @@ TEST_P(VerticalScale, IsTwicePlotScalePixelsPerUnitUpward) {
     s.PlotTime = 1;
     chart.PlaceAtOrigin();
     chart.PlotVelocityPoint(s);
-    EXPECT_EQ(chart.Surface().PenPosition(), QPoint(62, GetParam().row));
+    EXPECT_EQ(chart.Surface().PenPosition(), (Point{62, GetParam().row}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VerticalScale,
@@ -139,13 +139,13 @@ TEST(VelocityChart, ClearingErasesTheCurveButKeepsThePen) {
     for (int tick = 0; tick < 50; ++tick) {
         world.Tick();
     }
-    const QPoint pen = world.chart.Surface().PenPosition();
+    const Point pen = world.chart.Surface().PenPosition();
     world.chart.ClearVelocityPlot();
     EXPECT_EQ(CurvePixels(world.chart.Surface()), 0);
     EXPECT_EQ(world.chart.Surface().PenPosition(), pen);
     world.Tick();
     // The curve goes on from the last point.
-    EXPECT_TRUE(IsCurve(world.chart.Surface(), pen.x(), pen.y()));
+    EXPECT_TRUE(IsCurve(world.chart.Surface(), pen.x, pen.y));
 }
 
 TEST(VelocityChart, SweepRestartsOnTick801AtTheLeftEdgeAtTheCurrentVelocity) {
@@ -153,13 +153,13 @@ TEST(VelocityChart, SweepRestartsOnTick801AtTheLeftEdgeAtTheCurrentVelocity) {
     for (int tick = 0; tick < 800; ++tick) {
         world.Tick();
     }
-    EXPECT_EQ(world.chart.Surface().PenPosition().x(), 467);
+    EXPECT_EQ(world.chart.Surface().PenPosition().x, 467);
     EXPECT_GT(CurvePixels(world.chart.Surface()), 440);
     world.Tick();
     EXPECT_EQ(world.s.PlotTime, 0);
     EXPECT_EQ(CurvePixels(world.chart.Surface()), 0);
     const int row = Round(-2.0L * world.s.PlotScale * world.s.RadialVelocity) + 202;
-    EXPECT_EQ(world.chart.Surface().PenPosition(), QPoint(27, row));
+    EXPECT_EQ(world.chart.Surface().PenPosition(), (Point{27, row}));
     world.Tick();
     EXPECT_TRUE(IsCurve(world.chart.Surface(), 27, row));
 }
@@ -172,7 +172,7 @@ TEST(VelocityChart, FirstTickAfterStartUpDrawsOnlyAShortPieceLeftOfTheAxis) {
     s.PlotTime = -1000.0L + PlotTimeStep;
     chart.PlaceAtOrigin();
     chart.PlotVelocityPoint(s);
-    EXPECT_EQ(chart.Surface().PenPosition(), QPoint(-34972, 201));
+    EXPECT_EQ(chart.Surface().PenPosition(), (Point{-34972, 201}));
     const int drawn = CurvePixels(chart.Surface());
     EXPECT_EQ(drawn, 28);
     EXPECT_TRUE(IsCurve(chart.Surface(), 27, 202));

@@ -11,11 +11,11 @@
 namespace doppelstern {
 namespace {
 
-constexpr QRgb Grey = 0xff808080u;
+constexpr Rgb Grey = 0xff808080u;
 
-QImage GreyBackground() {
-    QImage image(SceneBitmapWidth, SceneBitmapHeight, QImage::Format_RGB32);
-    image.fill(Grey);
+PixelBuffer GreyBackground() {
+    PixelBuffer image(SceneBitmapWidth, SceneBitmapHeight, PixelFormat::Rgb32);
+    image.Fill(Grey);
     return image;
 }
 
@@ -27,8 +27,8 @@ SimulationState StateAt(int degrees, int eccentricity = 0, int periastron = -314
                            .periastron = periastron});
 }
 
-std::vector<QPoint> PixelsOf(const Scene& scene, QRgb colour) {
-    return testing::PixelsOf(scene.SceneBitmap().Image(), colour);
+std::vector<Point> PixelsOf(const Scene& scene, Rgb colour) {
+    return testing::PixelsOf(scene.SceneBitmap().Pixels(), colour);
 }
 
 // The pixels that the projection gives the orbit points, as far as they lie on the bitmap.
@@ -48,10 +48,10 @@ long double Radius(const OrbitPoint& p) {
     return std::hypot(static_cast<long double>(p.x), static_cast<long double>(p.y));
 }
 
-std::set<std::pair<int, int>> AsSet(const std::vector<QPoint>& points) {
+std::set<std::pair<int, int>> AsSet(const std::vector<Point>& points) {
     std::set<std::pair<int, int>> set;
-    for (const QPoint& p : points) {
-        set.insert({p.x(), p.y()});
+    for (const Point& p : points) {
+        set.insert({p.x, p.y});
     }
     return set;
 }
@@ -65,9 +65,9 @@ TEST(Scene, FrameCornersAtThirtyDegreesAreDrawnAndStored) {
     Scene scene(GreyBackground());
     const SimulationState s = StateAt(30);
     const auto turned = scene.RenderScene(1, s, {false});
-    const QPoint corners[] = {{14, 390}, {61, 137}, {439, 137}, {486, 390}};
-    for (const QPoint& c : corners) {
-        EXPECT_EQ(scene.SceneBitmap().Pixel(c.x(), c.y()), Silver) << c.x() << "," << c.y();
+    const Point corners[] = {{14, 390}, {61, 137}, {439, 137}, {486, 390}};
+    for (const Point& c : corners) {
+        EXPECT_EQ(scene.SceneBitmap().Pixel(c.x, c.y), Silver) << c.x << "," << c.y;
     }
     ASSERT_TRUE(turned.has_value());
     EXPECT_EQ((*turned)[0], (Point3i{-210, -217, -125}));
@@ -83,16 +83,16 @@ TEST(Scene, EdgeOnEverythingLiesOnRow250AndThereIsNoCentreMark) {
     const SimulationState s = StateAt(0);
     scene.RenderScene(1, s, {true});
     const auto silver = PixelsOf(scene, Silver);
-    for (const QPoint& p : silver) {
-        ASSERT_EQ(p.y(), 250) << p.x();
+    for (const Point& p : silver) {
+        ASSERT_EQ(p.y, 250) << p.x;
     }
     EXPECT_GT(silver.size(), 300u);
     EXPECT_TRUE(PixelsOf(scene, CentreMarkWhite).empty());
     // Both discs are centred on row 250: the star spans rows 240..259, the black hole 244..255.
     int top = 680, bottom = 0;
-    for (const QPoint& p : PixelsOf(scene, StarYellow)) {
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
+    for (const Point& p : PixelsOf(scene, StarYellow)) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
     }
     EXPECT_EQ(top, 240);
     EXPECT_EQ(bottom, 259);
@@ -131,7 +131,7 @@ TEST(Scene, OrbitPathsHave3142AnglesOnEachEllipse) {
 struct OrderCase {
     const char* name;
     std::int32_t order;
-    QRgb centre;
+    Rgb centre;
 };
 
 class PainterOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -145,8 +145,8 @@ TEST_P(PainterOrder, DecidesWhichBodyLiesOnTop) {
     const Canvas& bitmap = scene.SceneBitmap();
     EXPECT_EQ(bitmap.Pixel(250, 250), GetParam().centre);
     // Just outside the mark but inside the black disc.
-    const QRgb insideBlackDisc = bitmap.Pixel(246, 246);
-    const QRgb insideStarOnly = bitmap.Pixel(241, 250);
+    const Rgb insideBlackDisc = bitmap.Pixel(246, 246);
+    const Rgb insideStarOnly = bitmap.Pixel(241, 250);
     switch (GetParam().order) {
     case 1:
         EXPECT_EQ(insideBlackDisc, StarYellow);
@@ -177,9 +177,8 @@ TEST(Scene, HiddenOrbitsKeepTheFrameAndTheMark) {
     EXPECT_EQ(PixelsOf(scene, CentreMarkWhite).size(), 12u);
     // Only the four frame lines are silver: no dot lies off them.
     const auto frame = PixelsOf(scene, Silver);
-    for (const QPoint& p : frame) {
-        ASSERT_TRUE(p.y() == 390 || p.y() == 137 || (p.x() < 62 || p.x() > 438))
-            << p.x() << "," << p.y();
+    for (const Point& p : frame) {
+        ASSERT_TRUE(p.y == 390 || p.y == 137 || (p.x < 62 || p.x > 438)) << p.x << "," << p.y;
     }
     scene.RenderScene(1, s, {true});
     EXPECT_GT(PixelsOf(scene, Silver).size(), frame.size() + 1000);
@@ -200,7 +199,7 @@ TEST(Scene, EachPictureStartsFromTheBackground) {
     reused.RenderScene(1, StateAt(30), {true});
     Scene fresh(GreyBackground());
     fresh.RenderScene(1, StateAt(30), {true});
-    EXPECT_EQ(reused.SceneBitmap().Image(), fresh.SceneBitmap().Image());
+    EXPECT_EQ(reused.SceneBitmap().Pixels(), fresh.SceneBitmap().Pixels());
 }
 
 // The kept dot pixels must be exactly the ones the projection gives the orbit points, after
@@ -254,8 +253,8 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
     Scene scene(GreyBackground());
     SimulationState s = StateAt(30);
     scene.RenderScene(1, s, {true});
-    EXPECT_EQ(scene.TakeChangedRegion(), QRegion(0, 0, SceneBitmapWidth, SceneBitmapHeight));
-    QImage screen = scene.SceneBitmap().Image().copy();
+    EXPECT_EQ(scene.TakeChangedRegion(), Region({0, 0, SceneBitmapWidth, SceneBitmapHeight}));
+    PixelBuffer screen = scene.SceneBitmap().Pixels();
 
     int partial = 0;
     SceneOptions options{true};
@@ -287,21 +286,20 @@ TEST(ChangedRegion, RepaintingOnlyItKeepsTheScreenEqualToTheBitmap) {
         scene.RenderScene(order, s, options);
         FinishTick(s);
 
-        const QRegion changed = scene.TakeChangedRegion();
-        partial += changed.boundingRect().width() * changed.boundingRect().height() <
-                   SceneBitmapWidth * SceneBitmapHeight;
-        for (const QRect& rect : changed) {
-            for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                for (int x = rect.left(); x <= rect.right(); ++x) {
-                    screen.setPixel(x, y, scene.SceneBitmap().Pixel(x, y));
+        const Region changed = scene.TakeChangedRegion();
+        partial += changed.BoundingRect().Area() < SceneBitmapWidth * SceneBitmapHeight;
+        for (const Rect& rect : changed.Rects()) {
+            for (int y = rect.top; y <= rect.Bottom(); ++y) {
+                for (int x = rect.left; x <= rect.Right(); ++x) {
+                    screen.SetPixel(x, y, scene.SceneBitmap().Pixel(x, y));
                 }
             }
         }
-        ASSERT_EQ(screen, scene.SceneBitmap().Image()) << "tick " << tick;
+        ASSERT_EQ(screen, scene.SceneBitmap().Pixels()) << "tick " << tick;
         // And the bitmap itself, restored only where it changed, is what a fresh scene paints.
         Scene fresh(GreyBackground());
         fresh.RenderScene(order, s, options);
-        ASSERT_EQ(fresh.SceneBitmap().Image(), scene.SceneBitmap().Image()) << "tick " << tick;
+        ASSERT_EQ(fresh.SceneBitmap().Pixels(), scene.SceneBitmap().Pixels()) << "tick " << tick;
     }
     // Most ticks repaint just the two discs.
     EXPECT_GT(partial, 1100);
@@ -314,10 +312,10 @@ TEST(ChangedRegion, OfAnOrdinaryTickIsTheTwoDiscsThenAndNow) {
     scene.TakeChangedRegion();
     AdvanceTick(s);
     scene.RenderScene(1, s, {true});
-    const QRegion changed = scene.TakeChangedRegion();
+    const Region changed = scene.TakeChangedRegion();
     int area = 0;
-    for (const QRect& rect : changed) {
-        area += rect.width() * rect.height();
+    for (const Rect& rect : changed.Rects()) {
+        area += int(rect.Area());
     }
     EXPECT_GT(area, 400);
     EXPECT_LE(area, 2 * (20 * 20 + 12 * 12));
@@ -334,11 +332,12 @@ TEST(ChangedRegion, IsMadeOfDisjointRectangles) {
         AdvanceTick(s);
         scene.RenderScene(1, s, {true});
         FinishTick(s);
-        const QRegion changed = scene.TakeChangedRegion();
-        ASSERT_FALSE(changed.isEmpty()) << "tick " << tick;
-        for (auto a = changed.begin(); a != changed.end(); ++a) {
-            for (auto b = a + 1; b != changed.end(); ++b) {
-                ASSERT_FALSE(a->intersects(*b)) << "tick " << tick;
+        const Region changed = scene.TakeChangedRegion();
+        ASSERT_FALSE(changed.IsEmpty()) << "tick " << tick;
+        const auto& rects = changed.Rects();
+        for (auto a = rects.begin(); a != rects.end(); ++a) {
+            for (auto b = a + 1; b != rects.end(); ++b) {
+                ASSERT_FALSE(a->Intersects(*b)) << "tick " << tick;
             }
         }
     }
