@@ -19,8 +19,8 @@ constexpr std::array Systems = std::to_array<RealSystem>({
 constexpr double SolarGravitationalParameter = 1.3271244e20;
 constexpr double SecondsPerDay = 86400;
 
-std::int32_t Nearest(double value, std::int32_t low, std::int32_t high) {
-    return std::clamp(static_cast<std::int32_t>(std::lround(value)), low, high);
+std::int32_t Nearest(double value, const SliderRange& range) {
+    return std::clamp(static_cast<std::int32_t>(std::lround(value)), range.minimum, range.maximum);
 }
 
 } // namespace
@@ -44,14 +44,14 @@ std::int32_t PeriastronSliderFor(double degrees, std::int32_t inclinationDegrees
     }
     // The slider stands for the stored angle minus pi, in hundredths of a radian from -pi to pi.
     double offset = std::remainder(stored - pi, 2 * pi);
-    return Nearest(offset * 100, -314, 314);
+    return Nearest(offset * 100, PeriastronRange);
 }
 
 SliderPositions NearestSliders(const RealSystem& system, std::int32_t chartScale) {
     SliderPositions sliders;
-    sliders.inclination = Nearest(system.inclinationDegrees, 0, 360);
-    sliders.massRatio = Nearest(system.blackHoleMass / system.starMass * 10, 30, 330);
-    sliders.eccentricity = Nearest(system.eccentricity * 100, 0, 90);
+    sliders.inclination = Nearest(system.inclinationDegrees, InclinationRange);
+    sliders.massRatio = Nearest(system.blackHoleMass / system.starMass * 10, MassRatioRange);
+    sliders.eccentricity = Nearest(system.eccentricity * 100, EccentricityRange);
     sliders.periastron = PeriastronSliderFor(system.periastronDegrees, sliders.inclination);
     sliders.chartScale = chartScale;
     return sliders;

@@ -1,5 +1,7 @@
 #include "TaskCode.h"
 
+#include "Numbers.h"
+
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
 
@@ -22,16 +24,27 @@ struct Field {
     std::int64_t offset; // stored = value - offset
     std::int64_t low, high;
 };
+constexpr Field SliderField(int bits, const SliderRange& range) {
+    return {bits, range.minimum, range.minimum, range.maximum};
+}
+
 constexpr std::array<Field, 8> Fields{{
-    {9, 0, 0, 360},        // inclination, degrees
-    {9, 30, 30, 330},      // mass ratio, tenths
-    {7, 0, 0, 90},         // eccentricity, hundredths
-    {10, -314, -314, 314}, // periastron slider
+    SliderField(9, InclinationRange),
+    SliderField(9, MassRatioRange),
+    SliderField(7, EccentricityRange),
+    SliderField(10, PeriastronRange),
     {9, 0, MinObservations, MaxObservations},
     {5, 2, 2, 32},    // span, tenths of a period
-    {10, 0, 0, 1023}, // sigma, tenths of a chart unit
+    {10, 0, 0, 1023}, // sigma, tenths of a chart unit: MaxTaskSigma
     {32, 0, 0, 0xffffffffLL},
 }};
+
+constexpr const char* Context = "TaskCode";
+
+DecodedTask Refused(DecodedTask::Problem problem, const char* source,
+                    std::vector<std::string> args = {}) {
+    return {std::nullopt, problem, Text{Context, source, std::move(args)}};
+}
 
 std::array<std::int64_t, 8> Values(const Task& t) {
     return {t.hidden.inclination,
@@ -111,25 +124,27 @@ DecodedTask DecodeTask(std::string_view code) {
         }
         const auto digit = DigitOf(c);
         if (!digit) {
-            return {std::nullopt,
-                    std::string("Das Zeichen '") + c + "' kommt in Aufgabencodes nicht vor",
-                    DecodedTask::Problem::Character, std::string(1, c)};
+            return Refused(
+                DecodedTask::Problem::Character,
+                DOPPELSTERN_TEXT("TaskCode", "Das Zeichen '%1' kommt in Aufgabencodes nicht vor"),
+                {std::string(1, c)});
         }
         digits.push_back(*digit);
     }
     if (digits.size() != PayloadLength + 1) {
-        return {std::nullopt,
-                "Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat " +
-                    std::to_string(digits.size()),
-                DecodedTask::Problem::Length, std::to_string(digits.size())};
+        return Refused(
+            DecodedTask::Problem::Length,
+            DOPPELSTERN_TEXT("TaskCode",
+                             "Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat %1"),
+            {FormatInteger(std::int64_t(digits.size()))});
     }
     const int check = digits.back();
     digits.pop_back();
     if (CheckCharacter(digits) != check) {
-        return {std::nullopt,
-                "Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt",
-                DecodedTask::Problem::Check,
-                {}};
+        return Refused(
+            DecodedTask::Problem::Check,
+            DOPPELSTERN_TEXT("TaskCode",
+                             "Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt"));
     }
     std::vector<bool> bits;
     for (const int digit : digits) {
@@ -146,18 +161,18 @@ DecodedTask DecodeTask(std::string_view code) {
         }
         values[f] = std::int64_t(stored) + Fields[f].offset;
         if (values[f] < Fields[f].low || values[f] > Fields[f].high) {
-            return {std::nullopt,
-                    "Der Aufgabencode enthält einen Wert außerhalb der Regler",
-                    DecodedTask::Problem::Range,
-                    {}};
+            return Refused(
+                DecodedTask::Problem::Range,
+                DOPPELSTERN_TEXT("TaskCode",
+                                 "Der Aufgabencode enthält einen Wert außerhalb der Regler"));
         }
     }
     for (; at < bits.size(); ++at) {
         if (bits[at]) {
-            return {std::nullopt,
-                    "Der Aufgabencode ist nicht stimmig",
-                    DecodedTask::Problem::Check,
-                    {}};
+            return Refused(
+                DecodedTask::Problem::Check,
+                DOPPELSTERN_TEXT("TaskCode",
+                                 "Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt"));
         }
     }
     Task task;
@@ -166,12 +181,12 @@ DecodedTask DecodeTask(std::string_view code) {
     task.plan = {std::int32_t(values[4]), double(values[5]) / 10, double(values[6]) / 10,
                  std::uint32_t(values[7])};
     if (task.plan.count > TicksInSpan(task.plan.spanPeriods)) {
-        return {std::nullopt,
-                "Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte",
-                DecodedTask::Problem::Crowded,
-                {}};
+        return Refused(
+            DecodedTask::Problem::Crowded,
+            DOPPELSTERN_TEXT("TaskCode",
+                             "Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte"));
     }
-    return {task, {}, DecodedTask::Problem::None, {}};
+    return {task, DecodedTask::Problem::None, {}};
 }
 
 Task DrawTask(std::uint32_t seed, const ObservationPlan& plan) {
@@ -182,9 +197,9 @@ Task DrawTask(std::uint32_t seed, const ObservationPlan& plan) {
     Task task;
     // Near 0 and 180 degrees the telescope sees the orbit face-on and there is no curve to fit.
     task.hidden.inclination = pick(20, 160);
-    task.hidden.massRatio = pick(30, 330);
+    task.hidden.massRatio = pick(MassRatioRange.minimum, MassRatioRange.maximum);
     task.hidden.eccentricity = pick(0, 80);
-    task.hidden.periastron = pick(-314, 314);
+    task.hidden.periastron = pick(PeriastronRange.minimum, PeriastronRange.maximum);
     task.plan = plan;
     task.plan.spanPeriods = std::round(plan.spanPeriods * 10) / 10;
     task.plan.sigma = std::round(plan.sigma * 10) / 10;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Observations.h"
+#include "Text.h"
 
 #include <optional>
 #include <string>
@@ -25,16 +26,18 @@ struct Task {
     }
 };
 
-// Throws std::invalid_argument for values the code cannot carry (sigma above 102.3, a span or
-// slider outside its range).
+// A code carries a task's scatter as ten bits of tenths of a chart unit: 1023 tenths at most.
+inline constexpr double MaxTaskSigma = 102.3;
+
+// Throws std::invalid_argument for values the code cannot carry (sigma above MaxTaskSigma, a
+// span or slider outside its range).
 std::string EncodeTask(const Task& task);
 
 struct DecodedTask {
     enum class Problem { None, Character, Length, Check, Range, Crowded };
     std::optional<Task> task;
-    std::string error; // German, for the message box
     Problem problem = Problem::None;
-    std::string detail; // the wrong character, or the length found
+    Text message; // what is wrong, for the user
 };
 DecodedTask DecodeTask(std::string_view code);
 

@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 
 #include "Constants.h"
+#include "Csv.h"
 #include "DataFiles.h"
-#include "Evaluation.h"
 #include "FitLibrary.h"
-#include "Summary.h"
+#include "Lesson.h"
+#include "Readings.h"
+#include "Translate.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,33 +38,6 @@ std::optional<std::int32_t> ReadStep(const QCommandLineParser& parser, const QSt
 }
 
 } // namespace
-
-QString TaskCodeMessage(const DecodedTask& decoded) {
-    const QString detail = QString::fromStdString(decoded.detail);
-    switch (decoded.problem) {
-    case DecodedTask::Problem::Character:
-        return QCoreApplication::translate("CommandLine",
-                                           "Das Zeichen '%1' kommt in Aufgabencodes nicht vor")
-            .arg(detail);
-    case DecodedTask::Problem::Length:
-        return QCoreApplication::translate(
-                   "CommandLine",
-                   "Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat %1")
-            .arg(detail);
-    case DecodedTask::Problem::Check:
-        return QCoreApplication::translate(
-            "CommandLine", "Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt");
-    case DecodedTask::Problem::Range:
-        return QCoreApplication::translate(
-            "CommandLine", "Der Aufgabencode enthält einen Wert außerhalb der Regler");
-    case DecodedTask::Problem::Crowded:
-        return QCoreApplication::translate(
-            "CommandLine", "Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte");
-    case DecodedTask::Problem::None:
-        break;
-    }
-    return QString();
-}
 
 SliderPositions CommandLineChoice::Sliders() const {
     SliderPositions sliders = system ? NearestSliders(*system) : SliderPositions{};
@@ -172,7 +147,7 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
         if (decoded.task) {
             choice.task = decoded.task;
         } else {
-            error = QStringLiteral("--task: ") + TaskCodeMessage(decoded);
+            error = QStringLiteral("--task: ") + Translated(decoded.message);
         }
     }
     choice.inclination = ReadStep(parser, QStringLiteral("inclination"), 0, 360, 1, error);
@@ -191,10 +166,7 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
     if (noise) {
         // Typed as the box takes it: km/s with a system, chart units without.
         const double typed = *noise / 1000.0;
-        choice.plan.sigma = choice.system ? typed / PhysicalScale{choice.system->starMass,
-                                                                  choice.system->periodDays}
-                                                        .KmsPerChartUnit()
-                                          : typed;
+        choice.plan.sigma = choice.system ? LessonUnits(*choice.system).ChartUnits(typed) : typed;
     }
     if (error.isEmpty() && choice.plan.count > TicksInSpan(choice.plan.spanPeriods)) {
         error = QCoreApplication::translate("CommandLine",
@@ -229,27 +201,16 @@ bool WantsNoWindow(const QStringList& arguments) {
     return false;
 }
 
+namespace {
+
+LessonUnits UnitsOf(const CommandLineChoice& choice) {
+    return choice.system ? LessonUnits(*choice.system) : LessonUnits();
+}
+
+} // namespace
+
 QString SummaryText(const CommandLineChoice& choice) {
-    const SliderPositions sliders = choice.Sliders();
-    const Evaluation e = Evaluate(sliders);
-    const double degrees = e.periastron * 180 / static_cast<double>(Pi);
-    // QString::number writes '.' whatever the locale, so that scripts can read it.
-    const auto line = [](const char* key, double value, const char* unit) {
-        return QStringLiteral("%1\t%2\t%3\n")
-            .arg(QLatin1String(key), QString::number(value, 'g', 10), QLatin1String(unit));
-    };
-    if (!choice.system) {
-        return line("K", e.semiAmplitude, "chart") + line("e", e.eccentricity, "-") +
-               line("omega", degrees, "deg") + line("f_M", e.massFunction, "M_star") +
-               line("M_min", e.minimumMass, "M_star");
-    }
-    const RealSystem& system = *choice.system;
-    const PhysicalScale scale{system.starMass, system.periodDays};
-    return line("K", e.semiAmplitude * scale.KmsPerChartUnit(), "km/s") +
-           line("e", e.eccentricity, "-") + line("omega", degrees, "deg") +
-           line("f_M", e.massFunction * system.starMass, "M_sun") +
-           line("M_min", e.minimumMass * system.starMass, "M_sun") +
-           line("P", system.periodDays, "d") + line("M_star", system.starMass, "M_sun");
+    return QString::fromStdString(SummaryLines(choice.Sliders(), UnitsOf(choice)));
 }
 
 std::vector<Observation> CommandLineChoice::Observations() const {
@@ -260,48 +221,28 @@ std::vector<Observation> CommandLineChoice::Observations() const {
 }
 
 QString RunFiles(const CommandLineChoice& choice) {
-    const std::optional<PhysicalScale> units =
-        choice.system
-            ? std::optional(PhysicalScale{choice.system->starMass, choice.system->periodDays})
-            : std::nullopt;
-    const CsvFormat machine = CsvFormatFor(true);
+    const LessonUnits units = UnitsOf(choice);
+    const CsvFormat machine{'.', ','};
     if (!choice.exportCsv.isEmpty()) {
-        WriteFileAtomically(choice.exportCsv,
-                            ObservationsCsv(choice.Observations(), units, machine).toUtf8());
+        WriteTextFile(choice.exportCsv, ObservationsCsv(choice.Observations(), units, machine));
     }
     if (!choice.exportCurve.isEmpty()) {
         const SliderPositions sliders = choice.task ? choice.task->hidden : choice.Sliders();
         std::vector<Observation> curve;
         std::int32_t tick = 0;
-        for (const CurvePoint& p : ModelCurve(sliders, 800)) {
+        for (const CurvePoint& p : ModelCurve(sliders, TicksPerSweep)) {
             ++tick;
             curve.push_back({tick, double(tick) / TicksPerPeriod, p.velocity, 0});
         }
-        WriteFileAtomically(choice.exportCurve, ObservationsCsv(curve, units, machine).toUtf8());
+        WriteTextFile(choice.exportCurve, ObservationsCsv(curve, units, machine));
     }
     if (choice.fit.isEmpty()) {
         return QString();
     }
-    const auto fit = FitWithModule(ParseObservationsCsv(ReadTextFile(choice.fit)));
-    if (!fit) {
-        throw std::runtime_error("Die Anpassung ist nicht gelungen");
-    }
-    const double degrees = 180 / static_cast<double>(Pi);
-    const double kms = units ? units->KmsPerChartUnit() : 1;
-    const double mass = units ? units->starMass : 1;
-    const char* massUnit = units ? "M_sun" : "M_star";
-    const auto line = [](const char* key, double value, double uncertainty, const char* unit) {
-        return QStringLiteral("%1\t%2\t%3\t%4\n")
-            .arg(QLatin1String(key), QString::number(value, 'g', 10),
-                 QString::number(uncertainty, 'g', 4), QLatin1String(unit));
-    };
-    return line("K", fit->semiAmplitude * kms, fit->semiAmplitudeError * kms,
-                units ? "km/s" : "chart") +
-           line("e", fit->eccentricity, fit->eccentricityError, "-") +
-           line("omega", fit->periastron * degrees, fit->periastronError * degrees, "deg") +
-           line("f_M", fit->massFunction * mass, fit->massFunctionError * mass, massUnit) +
-           line("M_min", fit->minimumMass * mass, fit->minimumMassError * mass, massUnit) +
-           line("chi2_red", fit->chiSquarePerDegree, 0, "-");
+    Lesson lesson(FitWithModule);
+    lesson.ImportObservations(ParseObservationsCsv(ReadTextFile(choice.fit)));
+    lesson.Fit();
+    return QString::fromStdString(FitLines(*lesson.LastFit(), units));
 }
 
 int RunWithoutWindow(const QStringList& arguments) {
@@ -334,6 +275,9 @@ int RunWithoutWindow(const QStringList& arguments) {
         } else {
             out << SummaryText(choice);
         }
+    } catch (const TextError& refusal) {
+        err << "doppelstern: " << Translated(refusal.GetText()) << "\n";
+        return 1;
     } catch (const std::exception& failure) {
         // Files that cannot be read or written; nothing partial is left behind.
         err << "doppelstern: " << QCoreApplication::translate("Messages", failure.what()) << "\n";

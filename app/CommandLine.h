@@ -40,9 +40,6 @@ struct ReadResult {
 };
 ReadResult ReadOptions(const QCommandLineParser& parser);
 
-// The decoder's complaint about a task code, in the current language.
-QString TaskCodeMessage(const DecodedTask& decoded);
-
 // Whether the arguments ask for no window at all: a summary, the help or the version.
 bool WantsNoWindow(const QStringList& arguments);
 

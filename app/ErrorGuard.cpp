@@ -1,5 +1,7 @@
 #include "ErrorGuard.h"
 
+#include "Translate.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -47,12 +49,19 @@ void ShowBox(const QString& text) {
 bool ErrorGuard::open_ = false;
 
 void ErrorGuard::Report(const QString& message) {
+    Show(QCoreApplication::translate("Messages", message.toUtf8().constData()));
+}
+
+void ErrorGuard::ReportText(const Text& text) {
+    Show(Translated(text));
+}
+
+void ErrorGuard::Show(const QString& message) {
     if (open_) {
         return;
     }
     open_ = true;
-    const QString text =
-        QCoreApplication::translate("Messages", message.toUtf8().constData()) + QLatin1Char('.');
+    const QString text = message + QLatin1Char('.');
     try {
         if (CurrentReporter()) {
             CurrentReporter()(text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Text.h"
+
 #include <QString>
 
 #include <exception>
@@ -19,6 +21,8 @@ public:
     template <typename Handler> static void Run(Handler&& handler) {
         try {
             handler();
+        } catch (const TextError& refusal) {
+            ReportText(refusal.GetText());
         } catch (const std::exception& error) {
             Report(QString::fromUtf8(error.what()));
         } catch (...) {
@@ -26,14 +30,18 @@ public:
         }
     }
 
-    // Shows `message` + "." unless a box is already open.
+    // Shows `message` + "." unless a box is already open; the message is translated as one of
+    // the plain messages of the model.
     static void Report(const QString& message);
+    // The same for a refusal of the core, translated with its values.
+    static void ReportText(const Text& text);
 
     // Tests replace the modal box with a recorder; an empty reporter restores the box.
     static void SetReporter(Reporter reporter);
     static void SetParent(QWidget* parent);
 
 private:
+    static void Show(const QString& text);
     static bool open_;
 };
 

@@ -1,7 +1,7 @@
 #include "EvaluationPanel.h"
 
-#include "Constants.h"
 #include "Style.h"
+#include "Translate.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,22 +11,6 @@
 #include <cmath>
 
 namespace doppelstern {
-
-namespace {
-
-QString Number(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
-}
-
-std::map<std::string, double> ByKey(const std::vector<SummaryRow>& rows) {
-    std::map<std::string, double> values;
-    for (const SummaryRow& row : rows) {
-        values[row.key] = row.value;
-    }
-    return values;
-}
-
-} // namespace
 
 EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("EvaluationPanel"));
@@ -92,9 +76,6 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     fit_->hide();
     grid->addWidget(fit_, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
-
-    ShowEvaluation(SliderPositions{}, std::nullopt, false);
-    ShowMeasurement(std::nullopt, std::nullopt, std::nullopt);
 }
 
 QLabel* EvaluationPanel::AddRow(QGridLayout* grid, int row, const QString& caption,
@@ -124,11 +105,16 @@ QLabel* EvaluationPanel::AddSection(QGridLayout* grid, int row, const QString& c
     return label;
 }
 
-void EvaluationPanel::SetValue(const QString& name, const QString& text) {
-    QLabel* label = values_.at(name);
+void EvaluationPanel::SetValue(const std::string& name, const Text& value) {
+    const QString key = QString::fromStdString(name);
+    QLabel* label = values_.at(key);
+    const QString text = Translated(value);
     label->setText(text);
+    if (const auto published = published_.find(key); published != published_.end()) {
+        published->second->clear();
+    }
     // A screen reader that reaches the value hears what it is, too.
-    label->setAccessibleName(captions_.at(name) + QStringLiteral(": ") + text);
+    label->setAccessibleName(captions_.at(key) + QStringLiteral(": ") + text);
 }
 
 QString EvaluationPanel::ValueText(const QString& name) const {
@@ -139,121 +125,33 @@ QString EvaluationPanel::ValueText(const QString& name) const {
     return found == values_.end() ? QString() : found->second->text();
 }
 
-void EvaluationPanel::ShowEvaluation(const SliderPositions& sliders,
-                                     const std::optional<RealSystem>& system, bool changed) {
-    const auto v = ByKey(SummaryRows(sliders, system));
-    const QString degree = QStringLiteral("°");
-    SetValue(QStringLiteral("inclination"), Number(v.at("inclination"), 0) + degree);
-    SetValue(QStringLiteral("mass_ratio"), Number(v.at("mass_ratio"), 1));
-    SetValue(QStringLiteral("eccentricity"), Number(v.at("eccentricity"), 2));
-    SetValue(QStringLiteral("periastron_star"), Number(v.at("periastron_star"), 1) + degree);
-    const QString star = tr("Sternmassen");
-    if (system) {
-        SetValue(QStringLiteral("K"), Number(v.at("K_physical"), 1) + tr(" km/s"));
-        SetValue(QStringLiteral("f_M"), Number(v.at("f_M_physical"), 2) + tr(" M☉"));
-        SetValue(QStringLiteral("M_min"), Number(v.at("M_min_physical"), 2) + tr(" M☉"));
-        meaning_->setText(tr("Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen "
-                             "bei M★ = %3 M☉, P = %4 d).")
-                              .arg(Number(v.at("M_min_physical"), 1), Number(v.at("M_min"), 1),
-                                   Number(system->starMass, 2),
-                                   QLocale().toString(system->periodDays, 'g', 8)));
-    } else {
-        SetValue(QStringLiteral("K"), Number(v.at("K"), 2));
-        SetValue(QStringLiteral("f_M"), Number(v.at("f_M"), 3));
-        SetValue(QStringLiteral("M_min"), Number(v.at("M_min"), 2));
-        meaning_->setText(
-            tr("Das Schwarze Loch hat mindestens %1 %2.").arg(Number(v.at("M_min"), 1), star));
+void EvaluationPanel::ShowEvaluation(const EvaluationReading& reading) {
+    for (const PanelValue& row : reading.rows) {
+        SetValue(row.name, row.value);
+        if (!row.published.IsEmpty()) {
+            published_.at(QString::fromStdString(row.name))->setText(Translated(row.published));
+        }
     }
-    publishedHeading_->setVisible(system.has_value());
-    for (auto& [name, label] : published_) {
-        label->clear();
-    }
-    if (system) {
-        published_[QStringLiteral("inclination")]->setText(
-            Number(v.at("published_inclination"), 1) + degree);
-        published_[QStringLiteral("mass_ratio")]->setText(Number(v.at("published_mass_ratio"), 2));
-        published_[QStringLiteral("eccentricity")]->setText(
-            Number(v.at("published_eccentricity"), 4));
-        published_[QStringLiteral("periastron_star")]->setText(
-            Number(v.at("published_periastron_star"), 1) + degree);
-        published_[QStringLiteral("K")]->setText(Number(v.at("published_K"), 2) + tr(" km/s"));
-        published_[QStringLiteral("M_min")]->setText(
-            tr("M = %1 M☉").arg(Number(v.at("published_black_hole_mass"), 2)));
-    }
-    changedNote_->setVisible(system && changed);
-    if (system && changed) {
-        changedNote_->setText(
-            tr("System verändert: die Regler weichen von %1 ab; M★ und P "
-               "bleiben.")
-                .arg(QString::fromUtf8(system->name.data(), qsizetype(system->name.size()))));
+    meaning_->setText(Translated(reading.meaning));
+    publishedHeading_->setVisible(reading.published);
+    changedNote_->setVisible(!reading.changed.IsEmpty());
+    changedNote_->setText(Translated(reading.changed));
+}
+
+void EvaluationPanel::ShowMeasurement(const std::vector<PanelValue>& rows) {
+    for (const PanelValue& row : rows) {
+        SetValue(row.name, row.value);
     }
 }
 
-void EvaluationPanel::ShowMeasurement(const std::optional<ChartSample>& a,
-                                      const std::optional<ChartSample>& b,
-                                      const std::optional<PhysicalScale>& units) {
-    const auto moment = [&](const ChartSample& s) {
-        QString text = tr("t = %1 P, v = %2").arg(Number(s.periods, 3), Number(s.velocity, 2));
-        if (units) {
-            text += tr(" (%1 d, %2 km/s)")
-                        .arg(Number(s.periods * units->periodDays, 2),
-                             Number(s.velocity * units->KmsPerChartUnit(), 1));
-        }
-        return text;
-    };
-    SetValue(QStringLiteral("marker_A"), a ? moment(*a) : tr("–"));
-    SetValue(QStringLiteral("marker_B"), b ? moment(*b) : tr("–"));
-    if (a && b) {
-        const double dt = b->periods - a->periods;
-        const double dv = b->velocity - a->velocity;
-        const double k = std::abs(dv) / 2;
-        QString difference = tr("%1 P, %2").arg(Number(dt, 3), Number(dv, 2));
-        QString measured = Number(k, 2);
-        if (units) {
-            difference += tr(" (%1 d, %2 km/s)")
-                              .arg(Number(dt * units->periodDays, 2),
-                                   Number(dv * units->KmsPerChartUnit(), 1));
-            measured = Number(k * units->KmsPerChartUnit(), 1) + tr(" km/s");
-        }
-        SetValue(QStringLiteral("difference"), difference);
-        SetValue(QStringLiteral("K_measured"), measured);
-    } else {
-        SetValue(QStringLiteral("difference"), tr("–"));
-        SetValue(QStringLiteral("K_measured"), tr("–"));
+void EvaluationPanel::ShowFit(const std::vector<Text>& lines) {
+    QStringList shown;
+    for (const Text& line : lines) {
+        shown << Translated(line);
     }
-}
-
-void EvaluationPanel::ShowFit(const std::optional<FitResult>& fit, std::size_t count,
-                              const std::optional<PhysicalScale>& units,
-                              const QString& resolution) {
-    QStringList lines;
-    if (fit) {
-        const double degrees = 180 / static_cast<double>(Pi);
-        const double kms = units ? units->KmsPerChartUnit() : 1;
-        const QString velocityUnit = units ? tr(" km/s") : QString();
-        const double massScale = units ? units->starMass : 1;
-        const QString massUnit = units ? tr(" M☉") : tr(" Sternmassen");
-        lines << tr("Anpassung an %1 Beobachtungen:").arg(count)
-              << tr("K = %1 ± %2%3, e = %4 ± %5, ω = %6 ± %7°")
-                     .arg(Number(fit->semiAmplitude * kms, 2),
-                          Number(fit->semiAmplitudeError * kms, 2), velocityUnit,
-                          Number(fit->eccentricity, 3), Number(fit->eccentricityError, 3),
-                          Number(fit->periastron * degrees, 1),
-                          Number(fit->periastronError * degrees, 1))
-              << tr("χ²/FG = %1, f(M) = %2 ± %3%4, M min = %5 ± %6%4")
-                     .arg(std::isnan(fit->chiSquarePerDegree) ? tr("–")
-                                                              : Number(fit->chiSquarePerDegree, 2),
-                          Number(fit->massFunction * massScale, 3),
-                          Number(fit->massFunctionError * massScale, 3), massUnit,
-                          Number(fit->minimumMass * massScale, 2),
-                          Number(fit->minimumMassError * massScale, 2));
-    }
-    if (!resolution.isEmpty()) {
-        lines << resolution;
-    }
-    fit_->setText(lines.join(QLatin1Char('\n')));
-    fit_->setAccessibleName(lines.join(QLatin1Char(' ')));
-    fit_->setVisible(!lines.isEmpty());
+    fit_->setText(shown.join(QLatin1Char('\n')));
+    fit_->setAccessibleName(shown.join(QLatin1Char(' ')));
+    fit_->setVisible(!shown.isEmpty());
 }
 
 } // namespace doppelstern

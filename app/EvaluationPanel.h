@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Fit.h"
-#include "Summary.h"
-#include "VelocityChart.h"
+#include "Readings.h"
 
 #include <QFrame>
 
 #include <map>
-#include <optional>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -17,8 +15,8 @@ namespace doppelstern {
 
 // The "Auswertung" column: what the sliders' curve means (K, e, the star's periastron, the mass
 // function and the smallest possible black-hole mass), with a real system in physical units and
-// beside the published values, and what the chart's markers measure. It shows the numbers it is
-// given, in the user's locale; it computes nothing itself.
+// beside the published values, and what the chart's markers measure. It shows the readings the
+// lesson gives it, translated; it computes nothing itself.
 class EvaluationPanel : public QFrame {
     Q_OBJECT
 public:
@@ -26,18 +24,11 @@ public:
 
     QComboBox* SystemChoice() const { return systemChoice_; }
 
-    // The sliders' values, with a real system's units and published values when one is chosen;
-    // `changed` says that the sliders were moved since.
-    void ShowEvaluation(const SliderPositions& sliders, const std::optional<RealSystem>& system,
-                        bool changed);
-    // The markers A and B; with a system also in days and km/s.
-    void ShowMeasurement(const std::optional<ChartSample>& a, const std::optional<ChartSample>& b,
-                         const std::optional<PhysicalScale>& units);
-
-    // The fit of the observations with its uncertainties, and the hidden values of a resolved
-    // task; nothing while there is no fit.
-    void ShowFit(const std::optional<FitResult>& fit, std::size_t count,
-                 const std::optional<PhysicalScale>& units, const QString& resolution);
+    void ShowEvaluation(const EvaluationReading& reading);
+    // The markers A and B and what they measure.
+    void ShowMeasurement(const std::vector<PanelValue>& rows);
+    // The fit's lines and a resolved task's; hidden while there are none.
+    void ShowFit(const std::vector<Text>& lines);
 
     // The shown text of a value, by its name ("K", "f_M", "K_measured", ...), for tests and
     // screen readers.
@@ -46,7 +37,7 @@ public:
 private:
     QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, const QString& name,
                    bool wide = false);
-    void SetValue(const QString& name, const QString& text);
+    void SetValue(const std::string& name, const Text& text);
     QLabel* AddSection(QGridLayout* grid, int row, const QString& caption);
 
     QComboBox* systemChoice_;

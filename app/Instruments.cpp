@@ -1,9 +1,10 @@
 #include "Instruments.h"
 
 #include "ErrorGuard.h"
-#include "Evaluation.h"
 #include "EvaluationPanel.h"
+#include "Readings.h"
 #include "Style.h"
+#include "Translate.h"
 #include "Unit1.h"
 #include "Views.h"
 
@@ -31,8 +32,8 @@ const QRect PanelPlace(1012, 8, 340, 420);
 
 } // namespace
 
-Instruments::Instruments(TForm1& form)
-    : QObject(&form), form_(form), panel_(new EvaluationPanel(&form)),
+Instruments::Instruments(TForm1& form, Lesson& lesson)
+    : QObject(&form), form_(form), lesson_(lesson), panel_(new EvaluationPanel(&form)),
       modelCurve_(new PictureOverlay(&form)), observations_(new PictureOverlay(&form)),
       markers_(new PictureOverlay(&form)), cursor_(new PictureOverlay(&form)),
       sceneRings_(new PictureOverlay(&form)) {
@@ -110,13 +111,6 @@ bool Instruments::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-std::optional<PhysicalScale> Instruments::Units() const {
-    if (!system_) {
-        return std::nullopt;
-    }
-    return PhysicalScale{system_->starMass, system_->periodDays};
-}
-
 std::vector<PictureOverlay*> Instruments::ChartOverlays() const {
     return {modelCurve_, observations_, markers_, cursor_};
 }
@@ -132,28 +126,22 @@ void Instruments::ClickChart(QPoint point) {
     if (!sample) {
         return;
     }
-    if (!markerA_) {
-        markerA_ = sample;
-    } else if (!markerB_) {
-        markerB_ = sample;
-    } else {
-        const int column = ChartColumn(sample->plotTime);
-        const int toA = std::abs(ChartColumn(markerA_->plotTime) - column);
-        const int toB = std::abs(ChartColumn(markerB_->plotTime) - column);
-        (toA <= toB ? markerA_ : markerB_) = sample;
-    }
-    panel_->ShowMeasurement(markerA_, markerB_, Units());
+    lesson_.Mark(*sample);
+    ShowMeasurement();
     RedrawMarkers();
     RedrawRings();
     DescribeViews();
 }
 
 void Instruments::ClearMarkers() {
-    markerA_.reset();
-    markerB_.reset();
-    panel_->ShowMeasurement(markerA_, markerB_, Units());
+    lesson_.ClearMarkers();
+    ShowMeasurement();
     RedrawMarkers();
     RedrawRings();
+}
+
+void Instruments::ShowMeasurement() {
+    panel_->ShowMeasurement(ReadMarkers(lesson_, ShownNumbers()));
 }
 
 void Instruments::MovePointer(std::optional<QPoint> point) {
@@ -162,25 +150,13 @@ void Instruments::MovePointer(std::optional<QPoint> point) {
 }
 
 QStringList Instruments::CursorLines(QPoint point) const {
-    const QLocale locale;
-    const double plotScale = form_.State.PlotScale;
+    const NumberFormat numbers = ShownNumbers();
     const double periods =
         form_.Chart.SweepStart() + PeriodsOfPlotTime(PlotTimeAtColumn(point.x()));
-    const double velocity = VelocityAtRow(point.y(), plotScale);
-    const auto units = Units();
-    const auto moment = [&](double t, double v) {
-        QString text =
-            tr("t = %1 P   v = %2").arg(locale.toString(t, 'f', 3), locale.toString(v, 'f', 2));
-        if (units) {
-            text += tr("   (%1 d, %2 km/s)")
-                        .arg(locale.toString(t * units->periodDays, 'f', 2),
-                             locale.toString(v * units->KmsPerChartUnit(), 'f', 1));
-        }
-        return text;
-    };
-    QStringList lines{tr("Zeiger: ") + moment(periods, velocity)};
+    const double velocity = VelocityAtRow(point.y(), form_.State.PlotScale);
+    QStringList lines{Translated(ReadPointer(periods, velocity, lesson_.Units(), numbers))};
     if (const auto sample = NearestSample(point)) {
-        lines << tr("Kurve: ") + moment(sample->periods, sample->velocity);
+        lines << Translated(ReadNearestSample(*sample, lesson_.Units(), numbers));
     }
     return lines;
 }
@@ -212,11 +188,11 @@ void Instruments::RedrawModelCurve() {
 
 void Instruments::RedrawMarkers() {
     std::vector<ChartMarker> markers;
-    if (markerA_) {
-        markers.push_back({*markerA_, MarkerAColour, QStringLiteral("A")});
+    if (lesson_.MarkerA()) {
+        markers.push_back({*lesson_.MarkerA(), MarkerAColour, QStringLiteral("A")});
     }
-    if (markerB_) {
-        markers.push_back({*markerB_, MarkerBColour, QStringLiteral("B")});
+    if (lesson_.MarkerB()) {
+        markers.push_back({*lesson_.MarkerB(), MarkerBColour, QStringLiteral("B")});
     }
     markers_->SetPicture(DrawMarkers(markers, form_.State.PlotScale, DesignFont(12, false)));
 }
@@ -229,8 +205,8 @@ void Instruments::RedrawCursor() {
 
 std::vector<SceneRing> Instruments::Rings() const {
     std::vector<SceneRing> rings;
-    for (const auto& [marker, colour] :
-         {std::pair(&markerA_, MarkerAColour), std::pair(&markerB_, MarkerBColour)}) {
+    for (const auto& [marker, colour] : {std::pair(&lesson_.MarkerA(), MarkerAColour),
+                                         std::pair(&lesson_.MarkerB(), MarkerBColour)}) {
         if (*marker) {
             rings.push_back({{(*marker)->starX, (*marker)->starY, (*marker)->bodyZ}, colour});
         }
@@ -261,7 +237,7 @@ void Instruments::DropMarksOfAnErasedCurve() {
         return;
     }
     markedErasures_ = form_.Chart.Erasures();
-    if (markerA_ || markerB_) {
+    if (lesson_.MarkerA() || lesson_.MarkerB()) {
         ClearMarkers();
     }
 }
@@ -272,29 +248,13 @@ bool Instruments::Running() const {
 }
 
 void Instruments::DescribeViews() {
-    const QLocale locale;
-    const Evaluation e = Evaluate(form_.Sliders());
     const bool running = Running();
     describedRunning_ = running;
     describedRotated_ = form_.State.SceneRotated;
-    const QString state = running ? tr("die Simulation läuft") : tr("die Simulation steht");
-    QString chart =
-        tr("Radialgeschwindigkeit: K = %1, e = %2, i = %3°; %4")
-            .arg(locale.toString(e.semiAmplitude, 'f', 2), locale.toString(e.eccentricity, 'f', 2))
-            .arg(form_.Sliders().inclination)
-            .arg(state);
-    if (markerA_ && markerB_) {
-        chart += tr("; K gemessen = %1")
-                     .arg(locale.toString(std::abs(markerA_->velocity - markerB_->velocity) / 2,
-                                          'f', 2));
-    }
-    form_.PaintBox2->setAccessibleDescription(chart);
-    form_.PaintBox1->setAccessibleDescription(
-        tr("Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; %3; %4")
-            .arg(form_.Sliders().inclination)
-            .arg(locale.toString(e.massRatio, 'f', 1),
-                 form_.State.SceneRotated ? tr("Szene um 90° gedreht") : tr("Szene nicht gedreht"),
-                 state));
+    const ViewDescriptions views = doppelstern::DescribeViews(
+        form_.Sliders(), running, describedRotated_, lesson_, ShownNumbers());
+    form_.PaintBox2->setAccessibleDescription(Translated(views.chart));
+    form_.PaintBox1->setAccessibleDescription(Translated(views.scene));
 }
 
 void Instruments::SceneDrawn() {
@@ -302,7 +262,7 @@ void Instruments::SceneDrawn() {
         DescribeViews();
     }
     DropMarksOfAnErasedCurve();
-    if (!markerA_ && !markerB_) {
+    if (!lesson_.MarkerA() && !lesson_.MarkerB()) {
         return;
     }
     // The view may have turned: the rings follow it, redrawn only when they move.
@@ -312,37 +272,37 @@ void Instruments::SceneDrawn() {
 }
 
 void Instruments::SlidersMoved() {
-    if (system_ && !applyingSystem_) {
-        systemChanged_ = true;
+    if (!applyingSystem_) {
+        lesson_.SlidersMoved();
     }
     ShowEvaluation();
 }
 
 void Instruments::ShowEvaluation() {
-    panel_->ShowEvaluation(form_.Sliders(), system_, systemChanged_);
-    panel_->ShowMeasurement(markerA_, markerB_, Units());
+    panel_->ShowEvaluation(ReadEvaluation(form_.Sliders(), lesson_, ShownNumbers()));
+    ShowMeasurement();
     DescribeViews();
 }
 
+void Instruments::ShowFit() {
+    panel_->ShowFit(ReadFit(lesson_, ShownNumbers()));
+}
+
 void Instruments::ChooseSystem(int index) {
-    const auto systems = RealSystems();
-    system_.reset();
-    systemChanged_ = false;
-    if (index >= 1 && index <= int(systems.size())) {
-        system_ = systems[std::size_t(index - 1)];
-        const SliderPositions sliders = NearestSliders(*system_, form_.TrackBar1->value());
+    if (const auto sliders = lesson_.ChooseSystem(index, form_.TrackBar1->value())) {
         // Through the sliders' own change handlers, as if the student had moved them.
         applyingSystem_ = true;
-        form_.ScrollBar1->setValue(sliders.inclination);
-        form_.ScrollBar2->setValue(sliders.massRatio);
-        form_.ScrollBar3->setValue(sliders.eccentricity);
-        form_.ScrollBar4->setValue(sliders.periastron);
+        form_.ScrollBar1->setValue(sliders->inclination);
+        form_.ScrollBar2->setValue(sliders->massRatio);
+        form_.ScrollBar3->setValue(sliders->eccentricity);
+        form_.ScrollBar4->setValue(sliders->periastron);
         applyingSystem_ = false;
     }
-    if (panel_->SystemChoice()->currentIndex() != index) {
-        panel_->SystemChoice()->setCurrentIndex(index);
+    if (panel_->SystemChoice()->currentIndex() != lesson_.SystemIndex()) {
+        panel_->SystemChoice()->setCurrentIndex(lesson_.SystemIndex());
     }
     ShowEvaluation();
+    ShowFit();
     RedrawChartMarks();
     emit SystemChosen();
 }

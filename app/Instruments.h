@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ChartMarks.h"
+#include "Lesson.h"
 #include "SceneRings.h"
-#include "Systems.h"
 
 #include <QObject>
 
@@ -17,12 +17,13 @@ class TForm1;
 
 // The measuring instruments beside the designed window: the "Auswertung" panel in the column
 // right of the controls, the chart's cursor and markers, and the rings in the scene that show
-// where the star was at the markers' moments. They read the window's sliders and chart and
-// never draw into the scene or the curve: their marks lie on overlays above them.
+// where the star was at the markers' moments. They read the window's sliders and chart, keep
+// what they measure in the lesson, and never draw into the scene or the curve: their marks lie
+// on overlays above them.
 class Instruments : public QObject {
     Q_OBJECT
 public:
-    explicit Instruments(TForm1& form);
+    Instruments(TForm1& form, Lesson& lesson);
 
     EvaluationPanel* Panel() const { return panel_; }
     // The chart's marks, one overlay for each lifetime, bottom up: the model curve follows the
@@ -40,21 +41,18 @@ public:
     void ClickChart(QPoint point);
     void MovePointer(std::optional<QPoint> point);
     void ClearMarkers();
-    const std::optional<ChartSample>& MarkerA() const { return markerA_; }
-    const std::optional<ChartSample>& MarkerB() const { return markerB_; }
 
     // 0 is the model without units; 1... the real systems in their listed order.
     void ChooseSystem(int index);
-    const std::optional<RealSystem>& System() const { return system_; }
-    bool SystemChanged() const { return systemChanged_; }
 
     // The sliders' values, with the units of the chosen system; also used after a slider moved.
     void ShowEvaluation();
+    // The fit and a resolved task, from the observation desk.
+    void ShowFit();
 
     // Observations and a model curve on the chart, from the observation desk.
     void ShowObservations(std::vector<ChartObservation> observations);
     void ShowModelCurve(std::vector<ChartCurvePoint> modelCurve);
-    std::optional<PhysicalScale> Units() const;
 
 signals:
     // A system was chosen, or the model without units.
@@ -69,6 +67,7 @@ private:
     void SlidersMoved();
     void SceneDrawn();
     void DropMarksOfAnErasedCurve();
+    void ShowMeasurement();
     // A new chart scale moves every mark.
     void RedrawChartMarks();
     void RedrawObservations();
@@ -82,6 +81,7 @@ private:
     void RedrawRings();
 
     TForm1& form_;
+    Lesson& lesson_;
     EvaluationPanel* panel_;
     PictureOverlay* modelCurve_;
     PictureOverlay* observations_;
@@ -89,16 +89,12 @@ private:
     PictureOverlay* cursor_;
     PictureOverlay* sceneRings_;
 
-    std::optional<ChartSample> markerA_;
-    std::optional<ChartSample> markerB_;
     std::optional<QPoint> pointer_;
     std::vector<ChartObservation> shownObservations_;
     std::vector<ChartCurvePoint> shownModelCurve_;
     std::uint64_t markedErasures_ = 0;
     std::vector<ScreenPoint> ringCentres_;
 
-    std::optional<RealSystem> system_;
-    bool systemChanged_ = false;
     bool applyingSystem_ = false;
     bool describedRunning_ = false;
     bool describedRotated_ = false;

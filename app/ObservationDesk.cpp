@@ -1,15 +1,15 @@
 #include "ObservationDesk.h"
 
-#include "CommandLine.h"
 #include "Constants.h"
+#include "Csv.h"
 #include "DataFiles.h"
 #include "ErrorGuard.h"
-#include "Evaluation.h"
 #include "EvaluationPanel.h"
-#include "FitLibrary.h"
 #include "Instruments.h"
 #include "ObservationsBox.h"
+#include "Readings.h"
 #include "Style.h"
+#include "Translate.h"
 #include "Unit1.h"
 #include "Views.h"
 
@@ -52,15 +52,6 @@ void Guarded(QObject* context, QAbstractButton* button, Handler handler) {
                      [handler] { ErrorGuard::Run(handler); });
 }
 
-QString SliderText(const SliderPositions& s) {
-    const Evaluation e = Evaluate(s);
-    const QLocale locale;
-    return QCoreApplication::translate("ObservationDesk", "i = %1°, q = %2, e = %3, ω = %4°")
-        .arg(s.inclination)
-        .arg(locale.toString(e.massRatio, 'f', 1), locale.toString(e.eccentricity, 'f', 2),
-             locale.toString(e.periastron * 180 / static_cast<double>(Pi), 'f', 1));
-}
-
 std::uint32_t FreshSeed() {
     std::random_device device;
     return device() & 0x7fffffffu;
@@ -68,8 +59,9 @@ std::uint32_t FreshSeed() {
 
 } // namespace
 
-ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments)
-    : QObject(&form), form_(form), instruments_(instruments), box_(new ObservationsBox(&form)) {
+ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson& lesson)
+    : QObject(&form), form_(form), instruments_(instruments), lesson_(lesson),
+      box_(new ObservationsBox(&form)) {
     box_->setGeometry(BoxPlace);
     box_->show();
 
@@ -138,60 +130,61 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments)
         ErrorGuard::Run([this] {
             ShowSigmaUnit();
             ShowFit();
+            FollowSliders();
         });
     });
     ShowSigmaUnit();
+    ShowPlan();
     Redraw();
 }
 
-ObservationPlan ObservationDesk::PlanFromBox() const {
-    bool ok = false;
-    const qlonglong seed = box_->Seed->text().toLongLong(&ok);
-    if (!ok || seed < 0 || seed > 0xffffffffLL) {
-        Fail(tr("Der Startwert \"%1\" ist keine ganze Zahl ab 0").arg(box_->Seed->text()));
-    }
-    ObservationPlan plan;
+void ObservationDesk::TakePlanFromBox() {
+    ObservationPlan plan = lesson_.Plan();
     plan.count = box_->Count->value();
     plan.spanPeriods = box_->Span->value();
-    // With a system the scatter is typed in km/s; the observations keep chart units.
-    const auto units = instruments_.Units();
-    plan.sigma = units ? box_->Sigma->value() / units->KmsPerChartUnit() : box_->Sigma->value();
-    plan.seed = std::uint32_t(seed);
-    if (plan.count > TicksInSpan(plan.spanPeriods)) {
-        Fail(tr("In %1 Perioden gibt es nur %2 Zeitpunkte für %3 Beobachtungen")
-                 .arg(QLocale().toString(plan.spanPeriods, 'f', 1))
-                 .arg(TicksInSpan(plan.spanPeriods))
-                 .arg(plan.count));
+    // The scatter is typed in the units shown (km/s with a system); the lesson keeps chart units.
+    const double typed = box_->Sigma->value();
+    if (typed != shownSigma_) {
+        plan.sigma = lesson_.Units().ChartUnits(typed);
     }
-    return plan;
+    plan.seed = Lesson::SeedFromText(box_->Seed->text().toStdString());
+    lesson_.SetPlan(plan);
+    ShowPlan();
 }
 
-void ObservationDesk::ShowPlan(const ObservationPlan& plan) {
+void ObservationDesk::ShowPlan() {
+    const ObservationPlan& plan = lesson_.Plan();
     box_->Count->setValue(plan.count);
     box_->Span->setValue(plan.spanPeriods);
-    const auto units = instruments_.Units();
-    box_->Sigma->setValue(units ? plan.sigma * units->KmsPerChartUnit() : plan.sigma);
+    box_->Sigma->setValue(lesson_.Units().Velocity(plan.sigma));
+    shownSigma_ = box_->Sigma->value();
     box_->Seed->setText(QString::number(plan.seed));
 }
 
 void ObservationDesk::ShowSigmaUnit() {
-    box_->SigmaUnit->setText(instruments_.Units() ? tr("km/s") : tr("Diagrammeinheiten"));
+    const LessonUnits& units = lesson_.Units();
+    box_->SigmaUnit->setText(units.Physical() ? tr("km/s") : tr("Diagrammeinheiten"));
+    // The same scatter in the new units, up to what a task code can carry.
+    box_->Sigma->setMaximum(units.Velocity(Lesson::MaxSigma()));
+    ShowPlan();
 }
 
-void ObservationDesk::SetObservations(std::vector<Observation> observations) {
-    observations_ = std::move(observations);
-    fit_.reset();
-    resolution_.clear();
+void ObservationDesk::ShowTask() {
+    const bool task = lesson_.CurrentTask().has_value();
+    box_->Resolve->setEnabled(task);
+    box_->TaskCode->setText(QString::fromStdString(lesson_.TaskCode()));
+}
+
+void ObservationDesk::ObservationsChanged() {
+    ShowTask();
     ShowFit();
     Redraw();
 }
 
 void ObservationDesk::ObserveNow() {
-    const ObservationPlan plan = PlanFromBox();
-    task_.reset();
-    box_->Resolve->setEnabled(false);
-    box_->TaskCode->clear();
-    SetObservations(Observe(form_.Sliders(), plan));
+    TakePlanFromBox();
+    lesson_.Observe(form_.Sliders());
+    ObservationsChanged();
 }
 
 void ObservationDesk::RerollSeed(std::uint32_t seed) {
@@ -199,64 +192,40 @@ void ObservationDesk::RerollSeed(std::uint32_t seed) {
 }
 
 void ObservationDesk::ClearObservations() {
-    task_.reset();
-    box_->Resolve->setEnabled(false);
-    box_->TaskCode->clear();
-    SetObservations({});
+    lesson_.ClearObservations();
+    ObservationsChanged();
 }
 
 void ObservationDesk::FitNow() {
-    if (observations_.size() < 4) {
-        Fail(tr("Für eine Anpassung braucht es mindestens 4 Beobachtungen"));
-    }
-    fit_ = FitWithModule(observations_);
-    if (!fit_) {
-        Fail(tr("Die Anpassung ist nicht gelungen"));
-    }
+    lesson_.Fit();
     ShowFit();
 }
 
 void ObservationDesk::NewTask(std::uint32_t seed) {
-    ObservationPlan plan = PlanFromBox();
-    // A task carries its scatter in chart units, to a tenth.
-    plan.sigma = std::min(plan.sigma, 102.3);
-    const Task task = DrawTask(seed, plan);
-    const QString code = QString::fromStdString(EncodeTask(task));
-    ShowPlan(task.plan);
-    SetObservations(Observe(task.hidden, task.plan));
-    task_ = task;
-    box_->TaskCode->setText(code);
-    box_->Resolve->setEnabled(true);
+    TakePlanFromBox();
+    lesson_.NewTask(seed);
+    ShowPlan();
+    ObservationsChanged();
 }
 
 void ObservationDesk::LoadTask(const QString& code) {
-    const DecodedTask decoded = DecodeTask(code.toStdString());
-    if (!decoded.task) {
-        Fail(TaskCodeMessage(decoded));
-    }
-    ShowPlan(decoded.task->plan);
-    SetObservations(Observe(decoded.task->hidden, decoded.task->plan));
-    task_ = decoded.task;
-    box_->TaskCode->setText(QString::fromStdString(EncodeTask(*task_)));
-    box_->Resolve->setEnabled(true);
+    lesson_.LoadTask(code.toStdString());
+    ShowPlan();
+    ObservationsChanged();
 }
 
 void ObservationDesk::ResolveTask() {
-    if (!task_) {
-        Fail(tr("Es gibt keine Aufgabe aufzulösen"));
-    }
-    resolution_ = tr("Verborgen: %1\nIhre Regler: %2")
-                      .arg(SliderText(task_->hidden), SliderText(form_.Sliders()));
+    lesson_.ResolveTask(form_.Sliders());
     ShowFit();
 }
 
 void ObservationDesk::ShowFit() {
-    instruments_.Panel()->ShowFit(fit_, observations_.size(), instruments_.Units(), resolution_);
+    instruments_.ShowFit();
 }
 
 void ObservationDesk::Redraw() {
     std::vector<ChartObservation> points;
-    for (const Observation& o : observations_) {
+    for (const Observation& o : lesson_.Observations()) {
         points.push_back({Extended(o.tick) * PlotTimeStep, o.velocity, o.sigma});
     }
     instruments_.ShowObservations(std::move(points));
@@ -264,18 +233,19 @@ void ObservationDesk::Redraw() {
 }
 
 void ObservationDesk::FollowSliders() {
+    const std::vector<Observation>& observations = lesson_.Observations();
     std::vector<ChartCurvePoint> shown;
     QString quality;
-    if (!observations_.empty()) {
+    if (!observations.empty()) {
         std::int32_t last = 0;
-        for (const Observation& o : observations_) {
+        for (const Observation& o : observations) {
             last = std::max(last, o.tick);
         }
         // The whole span at once, for the sliders as they stand; the quality comes from the
         // same curve.
         const bool showCurve = !box_->HideModelCurve->isChecked();
         const std::int32_t ticks =
-            showCurve ? std::max(last, TicksInSpan(box_->Span->value())) : last;
+            showCurve ? std::max(last, TicksInSpan(lesson_.Plan().spanPeriods)) : last;
         const std::vector<CurvePoint> curve = ModelCurve(form_.Sliders(), ticks);
         if (showCurve) {
             shown.reserve(curve.size());
@@ -283,16 +253,8 @@ void ObservationDesk::FollowSliders() {
                 shown.push_back({p.plotTime, p.velocity});
             }
         }
-        const FitQuality q = Quality(observations_, curve);
-        const QLocale locale;
-        const auto units = instruments_.Units();
         quality =
-            tr("χ²/FG = %1, rms = %2")
-                .arg(std::isnan(q.chiSquarePerDegree)
-                         ? tr("–")
-                         : locale.toString(q.chiSquarePerDegree, 'f', 2),
-                     units ? locale.toString(q.rms * units->KmsPerChartUnit(), 'f', 1) + tr(" km/s")
-                           : locale.toString(q.rms, 'f', 2));
+            Translated(ReadQuality(Quality(observations, curve), lesson_.Units(), ShownNumbers()));
     }
     box_->QualityLine->setText(quality);
     instruments_.ShowModelCurve(std::move(shown));
@@ -304,18 +266,16 @@ QString ObservationDesk::AskSavePath(const QString& title, const QString& filter
 }
 
 void ObservationDesk::ExportObservationsCsv(const QString& path) const {
-    if (observations_.empty()) {
+    if (lesson_.Observations().empty()) {
         Fail(tr("Es gibt keine Beobachtungen zu exportieren"));
     }
-    WriteFileAtomically(
-        path,
-        ObservationsCsv(observations_, instruments_.Units(), CsvFormatFor(csvWithPoint_)).toUtf8());
+    WriteTextFile(path, ObservationsCsv(lesson_.Observations(), lesson_.Units(),
+                                        CsvFormatFor(csvWithPoint_, ShownNumbers())));
 }
 
 void ObservationDesk::ExportSamplesCsv(const QString& path) const {
-    WriteFileAtomically(
-        path, SamplesCsv(form_.Chart.Samples(), instruments_.Units(), CsvFormatFor(csvWithPoint_))
-                  .toUtf8());
+    WriteTextFile(path, SamplesCsv(form_.Chart.Samples(), lesson_.Units(),
+                                   CsvFormatFor(csvWithPoint_, ShownNumbers())));
 }
 
 QImage ObservationDesk::ChartImage() const {
@@ -344,11 +304,8 @@ void ObservationDesk::ExportWindowPng(const QString& path) const {
 }
 
 void ObservationDesk::ImportObservations(const QString& path) {
-    std::vector<Observation> imported = ParseObservationsCsv(ReadTextFile(path));
-    task_.reset();
-    box_->Resolve->setEnabled(false);
-    box_->TaskCode->clear();
-    SetObservations(std::move(imported));
+    lesson_.ImportObservations(ParseObservationsCsv(ReadTextFile(path)));
+    ObservationsChanged();
 }
 
 void ObservationDesk::PaintReport(QPainter& painter, const QRect& page) const {
@@ -389,7 +346,7 @@ void ObservationDesk::PaintReport(QPainter& painter, const QRect& page) const {
 }
 
 void ObservationDesk::ExportWithDialog() {
-    if (observations_.empty()) {
+    if (lesson_.Observations().empty()) {
         const QString path = AskSavePath(tr("Kurve als CSV…"), tr("CSV-Dateien (*.csv)"),
                                          QStringLiteral("kurve.csv"));
         if (!path.isEmpty()) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Fit.h"
-#include "Observations.h"
-#include "TaskCode.h"
+#include "Lesson.h"
 
 #include <QObject>
 #include <QString>
@@ -25,12 +23,9 @@ class TForm1;
 class ObservationDesk : public QObject {
     Q_OBJECT
 public:
-    ObservationDesk(TForm1& form, Instruments& instruments);
+    ObservationDesk(TForm1& form, Instruments& instruments, Lesson& lesson);
 
     ObservationsBox* Box() const { return box_; }
-    const std::vector<Observation>& Observations() const { return observations_; }
-    const std::optional<FitResult>& LastFit() const { return fit_; }
-    const std::optional<Task>& CurrentTask() const { return task_; }
 
     // The box's buttons, for the keyboard and for tests.
     void ObserveNow();
@@ -58,9 +53,11 @@ public:
     void PrintWithPreview();
 
 private:
-    ObservationPlan PlanFromBox() const;
-    void ShowPlan(const ObservationPlan& plan);
-    void SetObservations(std::vector<Observation> observations);
+    // The plan as the box shows it, taken into the lesson.
+    void TakePlanFromBox();
+    void ShowPlan();
+    void ShowTask();
+    void ObservationsChanged();
     // The observations and, for the sliders as they stand, the model curve and its quality.
     void Redraw();
     void FollowSliders();
@@ -70,11 +67,11 @@ private:
 
     TForm1& form_;
     Instruments& instruments_;
+    Lesson& lesson_;
     ObservationsBox* box_;
-    std::vector<Observation> observations_;
-    std::optional<FitResult> fit_;
-    std::optional<Task> task_;
-    QString resolution_;
+    // The scatter the box was last given from the lesson, in the units shown: while the box
+    // still shows it, the lesson's own value in chart units stands, unrounded.
+    double shownSigma_ = -1;
     bool csvWithPoint_ = false;
 };
 

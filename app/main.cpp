@@ -1,11 +1,8 @@
 #include "CommandLine.h"
 #include "ErrorGuard.h"
-#include "Instruments.h"
 #include "Language.h"
-#include "ObservationDesk.h"
-#include "Shortcuts.h"
+#include "Program.h"
 #include "Style.h"
-#include "Unit1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,13 +22,13 @@ void Describe() {
 }
 
 // The values of the command line, set through the sliders as if the student had moved them.
-void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::TForm1& form,
-                 doppelstern::Instruments& instruments, doppelstern::ObservationDesk& desk) {
+void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::Program& program) {
+    doppelstern::TForm1& form = program.form;
     if (choice.system) {
         const auto systems = doppelstern::RealSystems();
         for (std::size_t k = 0; k < systems.size(); ++k) {
             if (systems[k].name == choice.system->name) {
-                instruments.ChooseSystem(int(k) + 1);
+                program.instruments.ChooseSystem(int(k) + 1);
             }
         }
     }
@@ -41,7 +38,7 @@ void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::TFor
     form.ScrollBar3->setValue(sliders.eccentricity);
     form.ScrollBar4->setValue(sliders.periastron);
     if (choice.task) {
-        desk.LoadTask(QString::fromStdString(doppelstern::EncodeTask(*choice.task)));
+        program.desk.LoadTask(QString::fromStdString(doppelstern::EncodeTask(*choice.task)));
     }
 }
 
@@ -116,12 +113,9 @@ int main(int argc, char** argv) {
 
     doppelstern::ApplyStyle(doppelstern::DefaultStyleName);
 
-    doppelstern::TForm1 Form1;
-    doppelstern::ErrorGuard::SetParent(&Form1);
-    doppelstern::Instruments instruments(Form1);
-    doppelstern::ObservationDesk desk(Form1, instruments);
-    doppelstern::InstallShortcuts(Form1, instruments, desk);
-    ApplyChoice(*read.choice, Form1, instruments, desk);
-    Form1.showMaximized();
+    doppelstern::Program program;
+    doppelstern::ErrorGuard::SetParent(&program.form);
+    ApplyChoice(*read.choice, program);
+    program.form.showMaximized();
     return QApplication::exec();
 }

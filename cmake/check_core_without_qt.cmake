@@ -1,7 +1,7 @@
 # The rooms below the front ends are plain C++: no source of theirs includes a Qt header and no
 # build file of theirs links Qt, so that the same core builds where there is no Qt (WebAssembly).
 # Run with cmake -DROOT=<source folder> -P check_core_without_qt.cmake.
-set(rooms model canvas scene chart analysis)
+set(rooms text model canvas scene chart analysis lesson)
 set(problems "")
 foreach(room ${rooms})
     file(GLOB_RECURSE sources ${ROOT}/${room}/*.h ${ROOT}/${room}/*.cpp ${ROOT}/${room}/*.inc)
@@ -23,4 +23,4 @@ if(problems)
     list(JOIN problems "\n" report)
     message(FATAL_ERROR "Qt below the front ends:\n${report}")
 endif()
-message(STATUS "model, canvas, scene, chart and analysis use no Qt")
+message(STATUS "${rooms}: no Qt")

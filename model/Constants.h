@@ -18,6 +18,8 @@ DOPPELSTERN_EXTENDED_CONSTANT Extended OrbitDotStep = DOPPELSTERN_EXTENDED(0.002
 DOPPELSTERN_EXTENDED_CONSTANT Extended OrbitDotLimit = DOPPELSTERN_EXTENDED(6.283);
 
 inline constexpr double StartTimeStep = 0.004;
+// A sweep of the chart: chart time from 0 to 4 pi in steps of pi / 200.
+inline constexpr std::int32_t TicksPerSweep = 800;
 inline constexpr std::int32_t StartStarRadius = 10;
 
 // The frame that marks the orbit plane: 420 x 500 units, its long sides along the model's y axis.

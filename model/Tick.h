@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimulationState.h"
+#include "Sliders.h"
 
 #include <cstdint>
 
@@ -9,15 +10,6 @@
 // the model. The window calls these in the order of its handlers; tests and benchmarks call the
 // same functions, so they step exactly what the window steps.
 namespace doppelstern {
-
-// Where the window's sliders stand; the start state depends on nothing else.
-struct SliderPositions {
-    std::int32_t inclination = 30;  // degrees
-    std::int32_t massRatio = 60;    // tenths
-    std::int32_t eccentricity = 0;  // hundredths
-    std::int32_t periastron = -314; // hundredths of a radian about pi
-    std::int32_t chartScale = 3;    // the track bar, 1 at the top
-};
 
 // The start values of the creation handler, in its order. The star and the black hole start on
 // the x axis at their apoastron distances; RadiusFactor stays 0 until the first tick computes it,

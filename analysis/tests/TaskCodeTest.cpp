@@ -24,7 +24,7 @@ TEST(TaskCode, RoundTripsEveryDrawnTask) {
         const std::string code = EncodeTask(task);
         ASSERT_EQ(WithoutDashes(code).size(), 20u);
         const DecodedTask decoded = DecodeTask(code);
-        ASSERT_TRUE(decoded.task.has_value()) << code << ": " << decoded.error;
+        ASSERT_TRUE(decoded.task.has_value()) << code << ": " << Filled(decoded.message);
         EXPECT_EQ(*decoded.task, task) << code;
     }
 }
@@ -70,10 +70,12 @@ TEST(TaskCode, ReadsLikeAPersonTypesIt) {
 }
 
 TEST(TaskCode, ClearMessagesForWhatIsNoCode) {
-    EXPECT_NE(DecodeTask("").error.find("20 Zeichen"), std::string::npos);
-    EXPECT_NE(DecodeTask("ABCD-EFGH").error.find("20 Zeichen"), std::string::npos);
-    EXPECT_NE(DecodeTask("ABCD-EFGH-JKMN-PQRS-TVW!").error.find("'!'"), std::string::npos);
-    EXPECT_NE(DecodeTask("UUUU-UUUU-UUUU-UUUU-UUUU").error.find("'U'"), std::string::npos);
+    EXPECT_NE(Filled(DecodeTask("").message).find("20 Zeichen"), std::string::npos);
+    EXPECT_NE(Filled(DecodeTask("ABCD-EFGH").message).find("20 Zeichen"), std::string::npos);
+    EXPECT_NE(Filled(DecodeTask("ABCD-EFGH-JKMN-PQRS-TVW!").message).find("'!'"),
+              std::string::npos);
+    EXPECT_NE(Filled(DecodeTask("UUUU-UUUU-UUUU-UUUU-UUUU").message).find("'U'"),
+              std::string::npos);
     EXPECT_FALSE(DecodeTask("ZZZZ-ZZZZ-ZZZZ-ZZZZ-ZZZZ").task.has_value());
 }
 

@@ -3,186 +3,159 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="31" />
+        <location filename="../CommandLine.cpp" line="33" />
         <source>--%1: "%2" ist keine Zahl von %3 bis %4</source>
         <translation>--%1: "%2" is not a number from %3 to %4</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="44" />
-        <source>Das Zeichen '%1' kommt in Aufgabencodes nicht vor</source>
-        <translation>The character '%1' does not occur in task codes</translation>
-    </message>
-    <message>
-        <location filename="../CommandLine.cpp" line="48" />
-        <source>Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat %1</source>
-        <translation>A task code has 20 characters (without dashes), this one has %1</translation>
-    </message>
-    <message>
-        <location filename="../CommandLine.cpp" line="53" />
-        <source>Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt</source>
-        <translation>The task code does not add up: a character is mistyped</translation>
-    </message>
-    <message>
-        <location filename="../CommandLine.cpp" line="56" />
-        <source>Der Aufgabencode enthält einen Wert außerhalb der Regler</source>
-        <translation>The task code holds a value outside the sliders</translation>
-    </message>
-    <message>
-        <location filename="../CommandLine.cpp" line="59" />
-        <source>Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte</source>
-        <translation>The task code asks for more observations than there are moments</translation>
-    </message>
-    <message>
-        <location filename="../CommandLine.cpp" line="80" />
+        <location filename="../CommandLine.cpp" line="55" />
         <source>Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes Loch umkreisen ihren Schwerpunkt.</source>
         <translation>Radial velocities in binary star systems: a star and a black hole orbit their centre of mass.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="92" />
+        <location filename="../CommandLine.cpp" line="67" />
         <source>Gibt die Auswertung aus (Name, Wert, Einheit je Zeile) und endet, ohne ein Fenster zu öffnen.</source>
         <translation>Prints the evaluation (name, value, unit per line) and ends without opening a window.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="97" />
+        <location filename="../CommandLine.cpp" line="72" />
         <source>Inklinationswinkel in Grad (0 bis 360).</source>
         <translation>Inclination in degrees (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="100" />
+        <location filename="../CommandLine.cpp" line="75" />
         <source>Massenverhältnis SL / Stern (3 bis 33).</source>
         <translation>Mass ratio BH / star (3 to 33).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="103" />
+        <location filename="../CommandLine.cpp" line="78" />
         <source>Exzentrizität (0 bis 0.9).</source>
         <translation>Eccentricity (0 to 0.9).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="106" />
+        <location filename="../CommandLine.cpp" line="81" />
         <source>Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360).</source>
         <translation>Periastron angle in degrees as its box shows it (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="110" />
+        <location filename="../CommandLine.cpp" line="85" />
         <source>Sprache: de (Vorgabe) oder en.</source>
         <translation>Language: de (the default) or en.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="113" />
+        <location filename="../CommandLine.cpp" line="88" />
         <source>Lädt die Aufgabe mit diesem Code ("Aufgabe: unbekanntes System").</source>
         <translation>Loads the task with this code ("Task: unknown system").</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="117" />
+        <location filename="../CommandLine.cpp" line="92" />
         <source>Anzahl der Beobachtungen (3 bis 500, Vorgabe 20).</source>
         <translation>Number of observations (3 to 500, default 20).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="121" />
+        <location filename="../CommandLine.cpp" line="96" />
         <source>Zeitspanne in Perioden (0.2 bis 3.2, Vorgabe 3).</source>
         <translation>Time span in periods (0.2 to 3.2, default 3).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="125" />
+        <location filename="../CommandLine.cpp" line="100" />
         <source>Streuung σ ab 0, in Diagrammeinheiten oder mit --system in km/s (Vorgabe 2 Diagrammeinheiten).</source>
         <translation>Scatter σ from 0, in chart units or with --system in km/s (default 2 chart units).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="130" />
+        <location filename="../CommandLine.cpp" line="105" />
         <source>Startwert des Zufallsgenerators (Vorgabe 1).</source>
         <translation>Seed of the random generator (default 1).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="133" />
+        <location filename="../CommandLine.cpp" line="108" />
         <source>Schreibt die Beobachtungen als CSV ('.' und ',') und endet.</source>
         <translation>Writes the observations as CSV ('.' and ',') and ends.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="137" />
+        <location filename="../CommandLine.cpp" line="112" />
         <source>Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) als CSV und endet.</source>
         <translation>Writes the model curve of one sweep (800 ticks from Start) as CSV and ends.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="142" />
+        <location filename="../CommandLine.cpp" line="117" />
         <source>Passt K, e und ω an die Beobachtungen der Datei an und gibt sie mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit).</source>
         <translation>Fits K, e and ω to the observations in the file and prints them with their uncertainty (name, value, uncertainty, unit).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="147" />
+        <location filename="../CommandLine.cpp" line="122" />
         <source>Ein veröffentlichtes System: %1.</source>
         <translation>A published system: %1.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="165" />
+        <location filename="../CommandLine.cpp" line="140" />
         <source>--system: "%1" ist nicht bekannt; bekannt sind: %2</source>
         <translation>--system: "%1" is not known; known are: %2</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="200" />
+        <location filename="../CommandLine.cpp" line="172" />
         <source>--observations: %1 Beobachtungen passen nicht in %2 Ticks der Zeitspanne</source>
         <translation>--observations: %1 observations do not fit into the %2 ticks of the time span</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="210" />
+        <location filename="../CommandLine.cpp" line="182" />
         <source>unerwartetes Argument "%1"</source>
         <translation>unexpected argument "%1"</translation>
     </message>
 </context>
 <context>
-    <name>DataFiles</name>
+    <name>Csv</name>
     <message>
-        <location filename="../DataFiles.cpp" line="94" />
+        <location filename="../../lesson/Csv.cpp" line="114" />
         <source>Die Datei ist leer</source>
         <translation>The file is empty</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="104" />
+        <location filename="../../lesson/Csv.cpp" line="126" />
         <source>Zeile 1: die Kopfzeile nennt nicht die Spalten tick, velocity_chart_units und sigma_chart_units</source>
         <translation>Line 1: the header does not name the columns tick, velocity_chart_units and sigma_chart_units</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="116" />
-        <source>Zeile %1: %2</source>
-        <translation>Line %1: %2</translation>
+        <location filename="../../lesson/Csv.cpp" line="138" />
+        <source>Zeile %1: %2 Felder statt %3</source>
+        <translation>Line %1: %2 fields instead of %3</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="119" />
-        <source>%1 Felder statt %2</source>
-        <translation>%1 fields instead of %2</translation>
+        <location filename="../../lesson/Csv.cpp" line="146" />
+        <source>Zeile %1: "%2" ist keine Zahl</source>
+        <translation>Line %1: "%2" is not a number</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="128" />
-        <source>"%1" ist keine Zahl</source>
-        <translation>"%1" is not a number</translation>
+        <location filename="../../lesson/Csv.cpp" line="155" />
+        <source>Zeile %1: der Tick "%2" liegt nicht zwischen 1 und %3</source>
+        <translation>Line %1: the tick "%2" is not between 1 and %3</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="136" />
-        <source>der Tick "%1" liegt nicht zwischen 1 und %2</source>
-        <translation>the tick "%1" is not between 1 and %2</translation>
+        <location filename="../../lesson/Csv.cpp" line="161" />
+        <source>Zeile %1: die Streuung ist negativ</source>
+        <translation>Line %1: the scatter is negative</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="144" />
-        <source>die Streuung ist negativ</source>
-        <translation>the scatter is negative</translation>
-    </message>
-    <message>
-        <location filename="../DataFiles.cpp" line="149" />
+        <location filename="../../lesson/Csv.cpp" line="167" />
         <source>Die Datei enthält keine Beobachtungen</source>
         <translation>The file holds no observations</translation>
     </message>
+</context>
+<context>
+    <name>DataFiles</name>
     <message>
-        <location filename="../DataFiles.cpp" line="157" />
-        <location filename="../DataFiles.cpp" line="163" />
+        <location filename="../DataFiles.cpp" line="24" />
+        <location filename="../DataFiles.cpp" line="30" />
         <source>%1 kann nicht geschrieben werden: %2</source>
         <translation>%1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="174" />
+        <location filename="../DataFiles.cpp" line="41" />
         <source>Das Bild kann nicht erzeugt werden: %1</source>
         <translation>The picture cannot be made: %1</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="183" />
+        <location filename="../DataFiles.cpp" line="54" />
         <source>%1 kann nicht gelesen werden: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
@@ -201,69 +174,109 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="65" />
+        <source>Die Anzahl der Beobachtungen liegt nicht zwischen %1 und %2</source>
+        <translation>The number of observations is not between %1 and %2</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="70" />
+        <source>Die Zeitspanne liegt nicht zwischen %1 und %2 Perioden</source>
+        <translation>The time span is not between %1 and %2 periods</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="75" />
+        <source>Die Streuung liegt nicht zwischen 0 und %1 Diagrammeinheiten</source>
+        <translation>The scatter is not between 0 and %1 chart units</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="80" />
+        <source>In %1 Perioden gibt es nur %2 Zeitpunkte für %3 Beobachtungen</source>
+        <translation>%1 periods have only %2 moments for %3 observations</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="93" />
+        <source>Der Startwert "%1" ist keine ganze Zahl ab 0</source>
+        <translation>The seed "%1" is not a whole number from 0</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="101" />
+        <source>Der Startwert %1 ist größer als %2</source>
+        <translation>The seed %1 is larger than %2</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="132" />
+        <source>Für eine Anpassung braucht es mindestens %1 Beobachtungen</source>
+        <translation>A fit needs at least %1 observations</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="137" />
+        <source>Die Anpassung ist nicht gelungen</source>
+        <translation>The fit did not succeed</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="163" />
+        <source>Es gibt keine Aufgabe aufzulösen</source>
+        <translation>There is no task to resolve</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
-        <location filename="../ErrorGuard.cpp" line="32" />
+        <location filename="../ErrorGuard.cpp" line="34" />
         <source>Arithmetischer Überlauf</source>
         <translation>Arithmetic overflow</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="33" />
+        <location filename="../ErrorGuard.cpp" line="35" />
         <source>Fehler bei Bereichsprüfung</source>
         <translation>Range check error</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="34" />
+        <location filename="../ErrorGuard.cpp" line="36" />
         <source>Gleitkommadivision durch Null</source>
         <translation>Floating point division by zero</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="35" />
+        <location filename="../ErrorGuard.cpp" line="37" />
         <source>Gleitkommaüberlauf</source>
         <translation>Floating point overflow</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="36" />
+        <location filename="../ErrorGuard.cpp" line="38" />
         <source>Ungültige Gleitkommaoperation</source>
         <translation>Invalid floating point operation</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="37" />
+        <location filename="../ErrorGuard.cpp" line="39" />
         <source>Massenfunktion außerhalb des Bereichs</source>
         <translation>Mass function out of range</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="38" />
+        <location filename="../ErrorGuard.cpp" line="40" />
         <source>Anzahl der Beobachtungen außerhalb von 3 bis 500</source>
         <translation>Number of observations outside 3 to 500</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="39" />
+        <location filename="../ErrorGuard.cpp" line="41" />
         <source>Zeitspanne außerhalb von 0,2 bis 3,2 Perioden</source>
         <translation>Time span outside 0.2 to 3.2 periods</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="40" />
+        <location filename="../ErrorGuard.cpp" line="42" />
         <source>Streuung muss eine Zahl ab 0 sein</source>
         <translation>The scatter must be a number from 0</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="41" />
+        <location filename="../ErrorGuard.cpp" line="43" />
         <source>Mehr Beobachtungen als Zeitpunkte in der Zeitspanne</source>
         <translation>More observations than moments in the time span</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="42" />
+        <location filename="../ErrorGuard.cpp" line="44" />
         <source>Wert außerhalb dessen, was ein Aufgabencode fasst</source>
         <translation>A value beyond what a task code holds</translation>
-    </message>
-</context>
-<context>
-    <name>ObservationDesk</name>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="58" />
-        <source>i = %1°, q = %2, e = %3, ω = %4°</source>
-        <translation>i = %1°, q = %2, e = %3, ω = %4°</translation>
     </message>
 </context>
 <context>
@@ -284,408 +297,410 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     </message>
 </context>
 <context>
-    <name>doppelstern::EvaluationPanel</name>
+    <name>Readings</name>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="42" />
-        <source>Auswertung</source>
-        <translation>Evaluation</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="43" />
-        <location filename="../EvaluationPanel.cpp" line="47" />
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="48" />
-        <source>ein veröffentlichtes System setzt die Regler und schaltet auf physikalische Einheiten</source>
-        <translation>a published system sets the sliders and switches to physical units</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="50" />
-        <source>Modell (ohne Einheiten)</source>
-        <translation>Model (no units)</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="57" />
-        <source>aus den Reglern</source>
-        <translation>from the sliders</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="58" />
-        <source>veröffentlicht</source>
-        <translation>published</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="60" />
-        <source>Inklination i</source>
-        <translation>Inclination i</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="61" />
-        <source>Massenverhältnis q</source>
-        <translation>Mass ratio q</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="62" />
-        <source>Exzentrizität e</source>
-        <translation>Eccentricity e</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="63" />
-        <source>ω (Periastron des Sterns)</source>
-        <translation>ω (the star's periastron)</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="64" />
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="65" />
-        <source>f(M)</source>
-        <translation>f(M)</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="66" />
-        <source>M min</source>
-        <translation>M min</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="75" />
-        <source>gemessen (Marker auf der Kurve)</source>
-        <translation>measured (markers on the curve)</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="76" />
-        <source>Marker A</source>
-        <translation>Marker A</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="77" />
-        <source>Marker B</source>
-        <translation>Marker B</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="78" />
-        <source>Δt, Δv</source>
-        <translation>Δt, Δv</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="79" />
-        <source>K (gemessen)</source>
-        <translation>K (measured)</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="81" />
-        <source>Positive Geschwindigkeiten: Bewegung vom Teleskop weg. Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc löscht sie.</source>
-        <translation>Positive velocities: motion away from the telescope. A click on the curve sets a marker, a right click or Esc clears them.</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="150" />
-        <source>Sternmassen</source>
-        <translation>star masses</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="152" />
-        <location filename="../EvaluationPanel.cpp" line="179" />
-        <location filename="../EvaluationPanel.cpp" line="216" />
-        <location filename="../EvaluationPanel.cpp" line="233" />
-        <source> km/s</source>
-        <translation> km/s</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="153" />
-        <location filename="../EvaluationPanel.cpp" line="154" />
-        <location filename="../EvaluationPanel.cpp" line="235" />
-        <source> M☉</source>
-        <translation> M☉</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="155" />
-        <source>Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen bei M★ = %3 M☉, P = %4 d).</source>
-        <translation>The black hole has at least %1 solar masses (%2 star masses with M★ = %3 M☉, P = %4 d).</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="165" />
-        <source>Das Schwarze Loch hat mindestens %1 %2.</source>
-        <translation>The black hole has at least %1 %2.</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="181" />
-        <source>M = %1 M☉</source>
-        <translation>M = %1 M☉</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="186" />
-        <source>System verändert: die Regler weichen von %1 ab; M★ und P bleiben.</source>
-        <translation>System changed: the sliders differ from %1; M★ and P stay.</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="196" />
-        <source>t = %1 P, v = %2</source>
-        <translation>t = %1 P, v = %2</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="198" />
-        <location filename="../EvaluationPanel.cpp" line="213" />
-        <source> (%1 d, %2 km/s)</source>
-        <translation> (%1 d, %2 km/s)</translation>
-    </message>
-    <message>
-        <location filename="../EvaluationPanel.cpp" line="204" />
-        <location filename="../EvaluationPanel.cpp" line="205" />
-        <location filename="../EvaluationPanel.cpp" line="221" />
-        <location filename="../EvaluationPanel.cpp" line="222" />
-        <location filename="../EvaluationPanel.cpp" line="244" />
+        <location filename="../../lesson/Readings.cpp" line="17" />
         <source>–</source>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="210" />
+        <location filename="../../lesson/Readings.cpp" line="34" />
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="55" />
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="56" />
+        <source>M = %1 M☉</source>
+        <translation>M = %1 M☉</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="61" />
+        <source>t = %1 P, v = %2</source>
+        <translation>t = %1 P, v = %2</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="64" />
+        <source>t = %1 P, v = %2 (%3 d, %4 km/s)</source>
+        <translation>t = %1 P, v = %2 (%3 d, %4 km/s)</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="104" />
+        <source>%1 M☉</source>
+        <translation>%1 M☉</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="108" />
+        <source>Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen bei M★ = %3 M☉, P = %4 d).</source>
+        <translation>The black hole has at least %1 solar masses (%2 star masses with M★ = %3 M☉, P = %4 d).</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="117" />
+        <source>Das Schwarze Loch hat mindestens %1 Sternmassen.</source>
+        <translation>The black hole has at least %1 star masses.</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="124" />
+        <source>System verändert: die Regler weichen von %1 ab; M★ und P bleiben.</source>
+        <translation>System changed: the sliders differ from %1; M★ and P stay.</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="151" />
         <source>%1 P, %2</source>
         <translation>%1 P, %2</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="235" />
-        <source> Sternmassen</source>
-        <translation> star masses</translation>
+        <location filename="../../lesson/Readings.cpp" line="157" />
+        <source>%1 P, %2 (%3 d, %4 km/s)</source>
+        <translation>%1 P, %2 (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="236" />
+        <location filename="../../lesson/Readings.cpp" line="170" />
         <source>Anpassung an %1 Beobachtungen:</source>
         <translation>Fit to %1 observations:</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="237" />
-        <source>K = %1 ± %2%3, e = %4 ± %5, ω = %6 ± %7°</source>
-        <translation>K = %1 ± %2%3, e = %4 ± %5, ω = %6 ± %7°</translation>
+        <location filename="../../lesson/Readings.cpp" line="180" />
+        <source>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</source>
+        <translation>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="243" />
-        <source>χ²/FG = %1, f(M) = %2 ± %3%4, M min = %5 ± %6%4</source>
-        <translation>χ²/dof = %1, f(M) = %2 ± %3%4, M min = %5 ± %6%4</translation>
-    </message>
-</context>
-<context>
-    <name>doppelstern::Instruments</name>
-    <message>
-        <location filename="../Instruments.cpp" line="174" />
-        <source>t = %1 P   v = %2</source>
-        <translation>t = %1 P   v = %2</translation>
+        <location filename="../../lesson/Readings.cpp" line="182" />
+        <source>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</source>
+        <translation>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="176" />
-        <source>   (%1 d, %2 km/s)</source>
-        <translation>   (%1 d, %2 km/s)</translation>
+        <location filename="../../lesson/Readings.cpp" line="189" />
+        <source>χ²/FG = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</source>
+        <translation>χ²/dof = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="182" />
-        <source>Zeiger: </source>
-        <translation>Pointer: </translation>
+        <location filename="../../lesson/Readings.cpp" line="192" />
+        <source>χ²/FG = %1, f(M) = %2 ± %3 Sternmassen, M min = %4 ± %5 Sternmassen</source>
+        <translation>χ²/dof = %1, f(M) = %2 ± %3 star masses, M min = %4 ± %5 star masses</translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="184" />
-        <source>Kurve: </source>
-        <translation>Curve: </translation>
+        <location filename="../../lesson/Readings.cpp" line="198" />
+        <source>Verborgen: i = %1°, q = %2, e = %3, ω = %4°</source>
+        <translation>Hidden: i = %1°, q = %2, e = %3, ω = %4°</translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="251" />
+        <location filename="../../lesson/Readings.cpp" line="201" />
+        <source>Ihre Regler: i = %1°, q = %2, e = %3, ω = %4°</source>
+        <translation>Your sliders: i = %1°, q = %2, e = %3, ω = %4°</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="211" />
+        <source>χ²/FG = %1, rms = %2 km/s</source>
+        <translation>χ²/dof = %1, rms = %2 km/s</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="214" />
+        <source>χ²/FG = %1, rms = %2</source>
+        <translation>χ²/dof = %1, rms = %2</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="233" />
+        <source>Zeiger: t = %1 P   v = %2</source>
+        <translation>Pointer: t = %1 P   v = %2</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="234" />
+        <source>Zeiger: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
+        <translation>Pointer: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="240" />
+        <source>Kurve: t = %1 P   v = %2</source>
+        <translation>Curve: t = %1 P   v = %2</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="241" />
+        <source>Kurve: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
+        <translation>Curve: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="249" />
         <source>die Simulation läuft</source>
         <translation>the simulation runs</translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="251" />
+        <location filename="../../lesson/Readings.cpp" line="250" />
         <source>die Simulation steht</source>
         <translation>the simulation is stopped</translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="253" />
-        <source>Radialgeschwindigkeit: K = %1, e = %2, i = %3°; %4</source>
-        <translation>Radial velocity: K = %1, e = %2, i = %3°; %4</translation>
+        <location filename="../../lesson/Readings.cpp" line="253" />
+        <source>Radialgeschwindigkeit: K = %1, e = %2, i = %3°; </source>
+        <translation>Radial velocity: K = %1, e = %2, i = %3°; </translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="258" />
+        <location filename="../../lesson/Readings.cpp" line="259" />
         <source>; K gemessen = %1</source>
         <translation>; K measured = %1</translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="264" />
-        <source>Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; %3; %4</source>
-        <translation>Star and black hole, inclination %1°, mass ratio %2; %3; %4</translation>
+        <location filename="../../lesson/Readings.cpp" line="263" />
+        <source>Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; </source>
+        <translation>Star and black hole, inclination %1°, mass ratio %2; </translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="267" />
+        <location filename="../../lesson/Readings.cpp" line="266" />
         <source>Szene um 90° gedreht</source>
         <translation>scene turned by 90°</translation>
     </message>
     <message>
-        <location filename="../Instruments.cpp" line="267" />
+        <location filename="../../lesson/Readings.cpp" line="267" />
         <source>Szene nicht gedreht</source>
         <translation>scene not turned</translation>
     </message>
 </context>
 <context>
-    <name>doppelstern::ObservationDesk</name>
+    <name>TaskCode</name>
     <message>
-        <location filename="../ObservationDesk.cpp" line="85" />
-        <source>Aufgabe laden</source>
-        <translation>Load task</translation>
+        <location filename="../../analysis/TaskCode.cpp" line="129" />
+        <source>Das Zeichen '%1' kommt in Aufgabencodes nicht vor</source>
+        <translation>The character '%1' does not occur in task codes</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="85" />
-        <source>Code der Aufgabe:</source>
-        <translation>Code of the task:</translation>
+        <location filename="../../analysis/TaskCode.cpp" line="137" />
+        <source>Ein Aufgabencode hat 20 Zeichen (ohne Bindestriche), dieser hat %1</source>
+        <translation>A task code has 20 characters (without dashes), this one has %1</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="92" />
-        <source>Beobachtungen importieren</source>
-        <translation>Import observations</translation>
+        <location filename="../../analysis/TaskCode.cpp" line="146" />
+        <location filename="../../analysis/TaskCode.cpp" line="174" />
+        <source>Der Aufgabencode ist nicht stimmig: ein Zeichen ist vertippt</source>
+        <translation>The task code does not add up: a character is mistyped</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="93" />
-        <location filename="../ObservationDesk.cpp" line="115" />
-        <location filename="../ObservationDesk.cpp" line="379" />
-        <location filename="../ObservationDesk.cpp" line="386" />
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
+        <location filename="../../analysis/TaskCode.cpp" line="166" />
+        <source>Der Aufgabencode enthält einen Wert außerhalb der Regler</source>
+        <translation>The task code holds a value outside the sliders</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="115" />
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
+        <location filename="../../analysis/TaskCode.cpp" line="186" />
+        <source>Der Aufgabencode verlangt mehr Beobachtungen als Zeitpunkte</source>
+        <translation>The task code asks for more observations than there are moments</translation>
+    </message>
+</context>
+<context>
+    <name>doppelstern::EvaluationPanel</name>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="26" />
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="116" />
-        <location filename="../ObservationDesk.cpp" line="386" />
-        <source>Beobachtungen als CSV…</source>
-        <translation>Observations as CSV…</translation>
+        <location filename="../EvaluationPanel.cpp" line="27" />
+        <location filename="../EvaluationPanel.cpp" line="31" />
+        <source>System</source>
+        <translation>System</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="118" />
-        <location filename="../ObservationDesk.cpp" line="379" />
-        <source>Kurve als CSV…</source>
-        <translation>Curve as CSV…</translation>
+        <location filename="../EvaluationPanel.cpp" line="32" />
+        <source>ein veröffentlichtes System setzt die Regler und schaltet auf physikalische Einheiten</source>
+        <translation>a published system sets the sliders and switches to physical units</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="120" />
-        <source>Diagramm als PNG…</source>
-        <translation>Chart as PNG…</translation>
+        <location filename="../EvaluationPanel.cpp" line="34" />
+        <source>Modell (ohne Einheiten)</source>
+        <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="122" />
-        <source>Szene als PNG…</source>
-        <translation>Scene as PNG…</translation>
+        <location filename="../EvaluationPanel.cpp" line="41" />
+        <source>aus den Reglern</source>
+        <translation>from the sliders</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="124" />
-        <source>Fenster als PNG…</source>
-        <translation>Window as PNG…</translation>
+        <location filename="../EvaluationPanel.cpp" line="42" />
+        <source>veröffentlicht</source>
+        <translation>published</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="127" />
-        <source>CSV mit Dezimalpunkt und Komma</source>
-        <translation>CSV with decimal point and comma</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="151" />
-        <source>Der Startwert "%1" ist keine ganze Zahl ab 0</source>
-        <translation>The seed "%1" is not a whole number from 0</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="161" />
-        <source>In %1 Perioden gibt es nur %2 Zeitpunkte für %3 Beobachtungen</source>
-        <translation>%1 periods have only %2 moments for %3 observations</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="178" />
-        <source>km/s</source>
-        <translation>km/s</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="178" />
-        <source>Diagrammeinheiten</source>
-        <translation>chart units</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="210" />
-        <source>Für eine Anpassung braucht es mindestens 4 Beobachtungen</source>
-        <translation>A fit needs at least 4 observations</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="214" />
-        <source>Die Anpassung ist nicht gelungen</source>
-        <translation>The fit did not succeed</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="246" />
-        <source>Es gibt keine Aufgabe aufzulösen</source>
-        <translation>There is no task to resolve</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="248" />
-        <source>Verborgen: %1
-Ihre Regler: %2</source>
-        <translation>Hidden: %1
-Your sliders: %2</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="278" />
-        <source>χ²/FG = %1, rms = %2</source>
-        <translation>χ²/dof = %1, rms = %2</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="280" />
-        <source>–</source>
-        <translation>–</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="282" />
-        <source> km/s</source>
-        <translation> km/s</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="296" />
-        <source>Es gibt keine Beobachtungen zu exportieren</source>
-        <translation>There are no observations to export</translation>
-    </message>
-    <message>
-        <location filename="../ObservationDesk.cpp" line="356" />
+        <location filename="../EvaluationPanel.cpp" line="44" />
         <source>Inklination i</source>
         <translation>Inclination i</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="357" />
+        <location filename="../EvaluationPanel.cpp" line="45" />
         <source>Massenverhältnis q</source>
         <translation>Mass ratio q</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="358" />
+        <location filename="../EvaluationPanel.cpp" line="46" />
         <source>Exzentrizität e</source>
         <translation>Eccentricity e</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="359" />
+        <location filename="../EvaluationPanel.cpp" line="47" />
         <source>ω (Periastron des Sterns)</source>
         <translation>ω (the star's periastron)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="360" />
+        <location filename="../EvaluationPanel.cpp" line="48" />
         <source>K</source>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="361" />
+        <location filename="../EvaluationPanel.cpp" line="49" />
         <source>f(M)</source>
         <translation>f(M)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="362" />
+        <location filename="../EvaluationPanel.cpp" line="50" />
         <source>M min</source>
         <translation>M min</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="363" />
+        <location filename="../EvaluationPanel.cpp" line="59" />
+        <source>gemessen (Marker auf der Kurve)</source>
+        <translation>measured (markers on the curve)</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="60" />
+        <source>Marker A</source>
+        <translation>Marker A</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="61" />
+        <source>Marker B</source>
+        <translation>Marker B</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="62" />
+        <source>Δt, Δv</source>
+        <translation>Δt, Δv</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="63" />
+        <source>K (gemessen)</source>
+        <translation>K (measured)</translation>
+    </message>
+    <message>
+        <location filename="../EvaluationPanel.cpp" line="65" />
+        <source>Positive Geschwindigkeiten: Bewegung vom Teleskop weg. Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc löscht sie.</source>
+        <translation>Positive velocities: motion away from the telescope. A click on the curve sets a marker, a right click or Esc clears them.</translation>
+    </message>
+</context>
+<context>
+    <name>doppelstern::ObservationDesk</name>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="77" />
+        <source>Aufgabe laden</source>
+        <translation>Load task</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="77" />
+        <source>Code der Aufgabe:</source>
+        <translation>Code of the task:</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="84" />
+        <source>Beobachtungen importieren</source>
+        <translation>Import observations</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="85" />
+        <location filename="../ObservationDesk.cpp" line="107" />
+        <location filename="../ObservationDesk.cpp" line="350" />
+        <location filename="../ObservationDesk.cpp" line="357" />
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="107" />
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="108" />
+        <location filename="../ObservationDesk.cpp" line="357" />
+        <source>Beobachtungen als CSV…</source>
+        <translation>Observations as CSV…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="110" />
+        <location filename="../ObservationDesk.cpp" line="350" />
+        <source>Kurve als CSV…</source>
+        <translation>Curve as CSV…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="112" />
+        <source>Diagramm als PNG…</source>
+        <translation>Chart as PNG…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="114" />
+        <source>Szene als PNG…</source>
+        <translation>Scene as PNG…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="116" />
+        <source>Fenster als PNG…</source>
+        <translation>Window as PNG…</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="119" />
+        <source>CSV mit Dezimalpunkt und Komma</source>
+        <translation>CSV with decimal point and comma</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="166" />
+        <source>km/s</source>
+        <translation>km/s</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="166" />
+        <source>Diagrammeinheiten</source>
+        <translation>chart units</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="270" />
+        <source>Es gibt keine Beobachtungen zu exportieren</source>
+        <translation>There are no observations to export</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="327" />
+        <source>Inklination i</source>
+        <translation>Inclination i</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="328" />
+        <source>Massenverhältnis q</source>
+        <translation>Mass ratio q</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="329" />
+        <source>Exzentrizität e</source>
+        <translation>Eccentricity e</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="330" />
+        <source>ω (Periastron des Sterns)</source>
+        <translation>ω (the star's periastron)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="331" />
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="332" />
+        <source>f(M)</source>
+        <translation>f(M)</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="333" />
+        <source>M min</source>
+        <translation>M min</translation>
+    </message>
+    <message>
+        <location filename="../ObservationDesk.cpp" line="334" />
         <source>K (gemessen)</source>
         <translation>K (measured)</translation>
     </message>

@@ -28,16 +28,11 @@ using namespace doppelstern;
 namespace {
 
 struct ReaderWorld : testing::FormWorld {
-    ReaderWorld() : instruments(form), desk(form, instruments) {
-        InstallShortcuts(form, instruments, desk);
-        ShowAndActivate();
-    }
+    ReaderWorld() { ShowAndActivate(); }
     static QString Say(QWidget* widget, QAccessible::Text what) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         return face == nullptr ? QString() : face->text(what);
     }
-    Instruments instruments;
-    ObservationDesk desk;
 };
 
 bool IsControl(QWidget* w) {

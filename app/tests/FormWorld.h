@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ErrorGuard.h"
-#include "Unit1.h"
+#include "Program.h"
 #include "Views.h"
 
 #include <QCoreApplication>
@@ -19,16 +19,26 @@ public:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
 };
 
-// A window of its own for each test, with the error box replaced by a list of messages so that
-// nothing modal blocks the test and every reported error can be asserted on.
-struct FormWorld {
-    FormWorld() {
+// Reports errors into a list instead of the modal box, for as long as it lives.
+struct ErrorRecorder {
+    ErrorRecorder() {
         ErrorGuard::SetReporter([this](const QString& message) { errors << message; });
+    }
+    ~ErrorRecorder() { ErrorGuard::SetReporter({}); }
+    ErrorRecorder(const ErrorRecorder&) = delete;
+    ErrorRecorder& operator=(const ErrorRecorder&) = delete;
+    QStringList errors;
+};
+
+// The program of its own for each test, made as main() makes it, with the error box replaced by
+// a list of messages so that nothing modal blocks the test and every reported error can be
+// asserted on.
+struct FormWorld : ErrorRecorder {
+    FormWorld() {
         for (QTimer* timer : {form.Timer2, form.Timer3, form.Timer4}) {
             timer->installEventFilter(&hold);
         }
     }
-    ~FormWorld() { ErrorGuard::SetReporter({}); }
 
     // The activation handler and the first tick, as after the window first appears.
     void Activate() {
@@ -69,9 +79,12 @@ struct FormWorld {
         }
     }
 
-    QStringList errors;
     TimerHold hold;
-    TForm1 form;
+    Program program;
+    TForm1& form = program.form;
+    Lesson& lesson = program.lesson;
+    Instruments& instruments = program.instruments;
+    ObservationDesk& desk = program.desk;
 };
 
 } // namespace doppelstern::testing

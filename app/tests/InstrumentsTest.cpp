@@ -31,8 +31,7 @@ namespace {
 
 // A started window with its instruments and `ticks` ticks run.
 struct MeasuredWorld : testing::FormWorld {
-    explicit MeasuredWorld(int ticks = 250) : instruments(form), desk(form, instruments) {
-        InstallShortcuts(form, instruments, desk);
+    explicit MeasuredWorld(int ticks = 250) {
         form.resize(1366, 768);
         ShowAndActivate();
         form.Button1->click();
@@ -58,9 +57,6 @@ struct MeasuredWorld : testing::FormWorld {
     QString Value(const char* name) const {
         return instruments.Panel()->ValueText(QString::fromLatin1(name));
     }
-
-    Instruments instruments;
-    ObservationDesk desk;
 };
 
 // A click is as fine as a pixel, and a tick moves the curve on by 0.55 pixels: the marker lands
@@ -97,7 +93,7 @@ private slots:
         const ChartSample high = w.Highest(), low = w.Lowest();
         w.ClickAtSample(high);
         w.ClickAtSample(low);
-        const auto a = w.instruments.MarkerA(), b = w.instruments.MarkerB();
+        const auto a = w.lesson.MarkerA(), b = w.lesson.MarkerB();
         QVERIFY(a && b);
         QVERIFY(AtOrBeside(a, high));
         QVERIFY(AtOrBeside(b, low));
@@ -126,7 +122,7 @@ private slots:
         QVERIFY(w.form.SceneBitmap->SceneBitmap().Pixels() == scene);
         QVERIFY(w.form.Chart.Surface().Pixels() == curve);
         // Marker A's ring lies around the star's recorded place, projected with this view.
-        const ChartSample a = *w.instruments.MarkerA();
+        const ChartSample a = *w.lesson.MarkerA();
         const ScreenPoint centre =
             ViewPoint(ViewTransform(w.form.State.Inclination, w.form.State.ViewAngle), a.starX,
                       a.starY, a.bodyZ);
@@ -159,11 +155,11 @@ private slots:
         w.ClickAtSample(s[20]);
         w.ClickAtSample(s[200]);
         w.ClickAtSample(s[180]);
-        QVERIFY(AtOrBeside(w.instruments.MarkerA(), s[20]));
-        QVERIFY(AtOrBeside(w.instruments.MarkerB(), s[180]));
+        QVERIFY(AtOrBeside(w.lesson.MarkerA(), s[20]));
+        QVERIFY(AtOrBeside(w.lesson.MarkerB(), s[180]));
         w.ClickAtSample(s[40]);
-        QVERIFY(AtOrBeside(w.instruments.MarkerA(), s[40]));
-        QVERIFY(AtOrBeside(w.instruments.MarkerB(), s[180]));
+        QVERIFY(AtOrBeside(w.lesson.MarkerA(), s[40]));
+        QVERIFY(AtOrBeside(w.lesson.MarkerB(), s[180]));
     }
 
     void rightClickEscapeStartAndScaleClearTheMarkers_data() {
@@ -198,8 +194,8 @@ private slots:
             w.Ticks(560);
             break;
         }
-        QVERIFY(!w.instruments.MarkerA());
-        QVERIFY(!w.instruments.MarkerB());
+        QVERIFY(!w.lesson.MarkerA());
+        QVERIFY(!w.lesson.MarkerB());
         QVERIFY(!w.instruments.SceneRingsView()->isVisible());
         QCOMPARE(w.Value("K_measured"), QStringLiteral("–"));
     }
@@ -247,15 +243,15 @@ private slots:
         const double kms = Evaluate(w.form.Sliders()).semiAmplitude *
                            PhysicalScale{system->starMass, system->periodDays}.KmsPerChartUnit();
         QCOMPARE(w.Value("K"), Number(kms, 1) + QStringLiteral(" km/s"));
-        QVERIFY(!w.instruments.SystemChanged());
+        QVERIFY(!w.lesson.SystemChanged());
 
         w.form.ScrollBar3->setValue(20);
-        QVERIFY(w.instruments.SystemChanged());
-        QCOMPARE(w.instruments.System()->name, system->name);
+        QVERIFY(w.lesson.SystemChanged());
+        QCOMPARE(w.lesson.System()->name, system->name);
         QVERIFY(w.Value("K").endsWith(QStringLiteral(" km/s")));
 
         w.instruments.ChooseSystem(0);
-        QVERIFY(!w.instruments.System());
+        QVERIFY(!w.lesson.System());
         QVERIFY(!w.Value("K").contains(QStringLiteral("km/s")));
         QVERIFY(w.errors.isEmpty());
     }

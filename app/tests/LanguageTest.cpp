@@ -51,8 +51,7 @@ private slots:
         testing::FormWorld world;
         ErrorGuard::Run([] { throw std::range_error("Fehler bei Bereichsprüfung"); });
         QCOMPARE(world.errors, QStringList{QStringLiteral("Range check error.")});
-        Instruments instruments(world.form);
-        const auto captions = instruments.Panel()->findChildren<QLabel*>();
+        const auto captions = world.instruments.Panel()->findChildren<QLabel*>();
         QVERIFY(std::any_of(captions.begin(), captions.end(), [](const QLabel* l) {
             return l->text() == QStringLiteral("Evaluation");
         }));

@@ -2,6 +2,7 @@
 
 #include "FormWorld.h"
 
+#include "Csv.h"
 #include "DataFiles.h"
 #include "Evaluation.h"
 #include "EvaluationPanel.h"
@@ -9,6 +10,9 @@
 #include "Instruments.h"
 #include "ObservationDesk.h"
 #include "ObservationsBox.h"
+#include "TaskCode.h"
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -31,7 +35,7 @@ using namespace doppelstern;
 namespace {
 
 struct DeskWorld : testing::FormWorld {
-    DeskWorld() : instruments(form), desk(form, instruments) {
+    DeskWorld() {
         form.resize(1366, 768);
         ShowAndActivate();
     }
@@ -40,8 +44,6 @@ struct DeskWorld : testing::FormWorld {
         return testing::CountImagePixels(instruments.ModelCurveView()->Image(),
                                          qPremultiply(ModelCurveColour.rgba()));
     }
-    Instruments instruments;
-    ObservationDesk desk;
 };
 
 QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
@@ -67,7 +69,7 @@ private slots:
         DeskWorld w;
         w.Box().Sigma->setValue(0);
         w.desk.ObserveNow();
-        const auto observations = w.desk.Observations();
+        const auto observations = w.lesson.Observations();
         QCOMPARE(observations.size(), std::size_t(20));
         QVERIFY(w.instruments.ObservationsView()->isVisible());
         QVERIFY(w.instruments.ModelCurveView()->isVisible());
@@ -76,13 +78,13 @@ private slots:
         const int curveBefore = w.ModelCurvePixels();
         QVERIFY(curveBefore > 100);
         w.form.ScrollBar3->setValue(40);
-        QCOMPARE(w.desk.Observations(), observations);
+        QCOMPARE(w.lesson.Observations(), observations);
         QVERIFY(w.Box().QualityLine->text() != QStringLiteral("χ²/FG = –, rms = 0.00"));
         w.Box().HideModelCurve->setChecked(true);
         QCOMPARE(w.ModelCurvePixels(), 0);
         QVERIFY(w.instruments.ObservationsView()->isVisible());
         w.desk.ClearObservations();
-        QVERIFY(w.desk.Observations().empty());
+        QVERIFY(w.lesson.Observations().empty());
         QVERIFY(!w.instruments.ObservationsView()->isVisible());
         QVERIFY(!w.instruments.ModelCurveView()->isVisible());
         QVERIFY(w.errors.isEmpty());
@@ -97,9 +99,9 @@ private slots:
         w.desk.ObserveNow();
         w.desk.FitNow();
         const Evaluation truth = Evaluate(w.form.Sliders());
-        QVERIFY(w.desk.LastFit());
-        QVERIFY(std::abs(w.desk.LastFit()->semiAmplitude - truth.semiAmplitude) < 1e-6);
-        QVERIFY(std::abs(w.desk.LastFit()->eccentricity - 0.45) < 1e-6);
+        QVERIFY(w.lesson.LastFit());
+        QVERIFY(std::abs(w.lesson.LastFit()->semiAmplitude - truth.semiAmplitude) < 1e-6);
+        QVERIFY(std::abs(w.lesson.LastFit()->eccentricity - 0.45) < 1e-6);
         const QString shown = w.instruments.Panel()->ValueText(QStringLiteral("fit"));
         QVERIFY2(shown.contains(QLocale().toString(truth.semiAmplitude, 'f', 2)),
                  qPrintable(shown));
@@ -113,7 +115,27 @@ private slots:
         ErrorGuard::Run([&] { w.desk.FitNow(); });
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.errors.first().contains(QStringLiteral("mindestens 4")));
-        QVERIFY(!w.desk.LastFit());
+        QVERIFY(!w.lesson.LastFit());
+    }
+
+    // The scatter is the lesson's, in chart units: a system whose chart unit is several km/s
+    // shows it converted, and observing takes it unchanged, whatever the box's own limits.
+    void aTasksScatterKeepsItsUnitWithASystem() {
+        DeskWorld w;
+        w.instruments.ChooseSystem(3); // A0620-00: one chart unit is 7.62 km/s
+        Task task = DrawTask(5, {});
+        task.plan.sigma = 50;
+        w.desk.LoadTask(QString::fromStdString(EncodeTask(task)));
+        const double kms = w.lesson.Units().KmsPerChartUnit();
+        QCOMPARE(w.Box().Sigma->value(), std::round(50 * kms * 10) / 10);
+        QCOMPARE(w.lesson.Observations().front().sigma, 50.0);
+        w.desk.ObserveNow();
+        QCOMPARE(w.lesson.Observations().front().sigma, 50.0);
+        // A scatter typed in km/s is taken in km/s.
+        w.Box().Sigma->setValue(76.2);
+        w.desk.ObserveNow();
+        QVERIFY(std::abs(w.lesson.Observations().front().sigma - 76.2 / kms) < 1e-12);
+        QVERIFY(w.errors.isEmpty());
     }
 
     // A task leaves the student's sliders alone; its code makes the same task elsewhere, and a
@@ -130,20 +152,20 @@ private slots:
 
         DeskWorld student;
         student.desk.LoadTask(code.toLower());
-        QCOMPARE(student.desk.Observations(), teacher.desk.Observations());
-        const auto observations = student.desk.Observations();
+        QCOMPARE(student.lesson.Observations(), teacher.lesson.Observations());
+        const auto observations = student.lesson.Observations();
         QString typo = code;
         typo[3] = typo[3] == QLatin1Char('7') ? QLatin1Char('8') : QLatin1Char('7');
         ErrorGuard::Run([&] { student.desk.LoadTask(typo); });
         QCOMPARE(student.errors.size(), 1);
         QVERIFY(student.errors.first().contains(QStringLiteral("vertippt")));
-        QCOMPARE(student.desk.Observations(), observations);
+        QCOMPARE(student.lesson.Observations(), observations);
         QCOMPARE(student.Box().TaskCode->text(), code);
 
         student.desk.ResolveTask();
         const QString hidden = student.instruments.Panel()->ValueText(QStringLiteral("fit"));
         QVERIFY2(hidden.contains(QStringLiteral("Verborgen: i = %1°")
-                                     .arg(student.desk.CurrentTask()->hidden.inclination)),
+                                     .arg(student.lesson.CurrentTask()->hidden.inclination)),
                  qPrintable(hidden));
     }
 
@@ -161,21 +183,20 @@ private slots:
         QVERIFY(text.startsWith(
             QStringLiteral("tick;time_periods;velocity_chart_units;sigma_chart_units\n")));
         QVERIFY(text.contains(QLatin1Char(',')));
-        const auto observations = w.desk.Observations();
+        const auto observations = w.lesson.Observations();
         w.desk.ClearObservations();
         w.desk.ImportObservations(path);
-        QCOMPARE(w.desk.Observations(), observations);
-        QCOMPARE(
-            ParseObservationsCsv(ObservationsCsv(observations, std::nullopt, CsvFormatFor(true))),
-            observations);
+        QCOMPARE(w.lesson.Observations(), observations);
+        QCOMPARE(ParseObservationsCsv(ObservationsCsv(observations, LessonUnits(), {'.', ','})),
+                 observations);
     }
 
     void csvWithASystemCarriesPhysicalUnits() {
         DeskWorld w;
         w.instruments.ChooseSystem(1);
         w.desk.ObserveNow();
-        const QString text =
-            ObservationsCsv(w.desk.Observations(), w.instruments.Units(), CsvFormatFor(true));
+        const QString text = QString::fromStdString(
+            ObservationsCsv(w.lesson.Observations(), w.lesson.Units(), {'.', ','}));
         QVERIFY(text.section(QLatin1Char('\n'), 0, 0)
                     .endsWith(QStringLiteral(",time_days,velocity_km_s,sigma_km_s")));
     }
@@ -201,13 +222,13 @@ private slots:
         QFETCH(QString, message);
         DeskWorld w;
         w.desk.ObserveNow();
-        const auto observations = w.desk.Observations();
+        const auto observations = w.lesson.Observations();
         const QTemporaryDir dir;
         const QString path = Write(dir, "bad.csv", text);
         ErrorGuard::Run([&] { w.desk.ImportObservations(path); });
         QCOMPARE(w.errors.size(), 1);
         QVERIFY2(w.errors.first().contains(message), qPrintable(w.errors.first()));
-        QCOMPARE(w.desk.Observations(), observations);
+        QCOMPARE(w.lesson.Observations(), observations);
     }
 
     // A file that cannot be written leaves nothing behind and says why, in one box.

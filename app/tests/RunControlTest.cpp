@@ -257,8 +257,11 @@ void RunControlTest::labelsDoNotClipTheirText() {
                                                       Qt::TextWordWrap, label->text());
             QVERIFY2(needed.height() <= label->height(), qPrintable(label->objectName()));
         } else {
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
-                     qPrintable(label->objectName()));
+            // A label of several lines is as wide as its widest line.
+            for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+                QVERIFY2(metrics.horizontalAdvance(line) <= label->width(),
+                         qPrintable(label->objectName()));
+            }
         }
     }
 }

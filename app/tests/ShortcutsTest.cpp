@@ -19,9 +19,7 @@ using namespace doppelstern;
 namespace {
 
 struct KeyWorld : testing::FormWorld {
-    KeyWorld()
-        : instruments(form), desk(form, instruments),
-          help(InstallShortcuts(form, instruments, desk)) {
+    KeyWorld() : help(program.shortcutHelp) {
         ShowAndActivate();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -30,8 +28,6 @@ struct KeyWorld : testing::FormWorld {
         const auto combination = keys[0];
         QTest::keyClick(&form, combination.key(), combination.keyboardModifiers());
     }
-    Instruments instruments;
-    ObservationDesk desk;
     QLabel* help;
 };
 

@@ -71,6 +71,12 @@ near "$(value "$fitted" e)" 0.3 1e-6 || fail "fitted e: $fitted"
 grep -q $'^chi2_red\t' <<<"$fitted" || fail "no chi2_red: $fitted"
 [[ $(awk -F'\t' '$1 == "K" { print NF }' <<<"$fitted") == 4 ]] || fail "K line has no uncertainty"
 
+# A refusal of the fit gives its reason, in the language asked for.
+run --observations 3 --export-csv "$scratch/three.csv" || fail "three observations"
+message=$(run --lang en --fit "$scratch/three.csv" 2>&1 >/dev/null)
+(($? == 1)) || fail "a fit of three observations did not give status 1"
+[[ $message == "doppelstern: A fit needs at least 4 observations" ]] || fail "refusal: $message"
+
 # Files that cannot be written or read: status 1, a message, nothing left behind.
 run --export-csv /proc/doppelstern-test.csv 2>/dev/null
 (($? == 1)) || fail "an unwritable file did not give status 1"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Lesson.h"
+#include "Numbers.h"
+#include "Text.h"
+
+#include <string>
+#include <vector>
+
+// What the lesson shows, as texts with their numbers written in the user's format: the
+// evaluation of the sliders' curve, the markers' measurement, the fit, the fit by eye, the
+// pointer's readout and what a screen reader says of the views; and the same values as plain
+// lines for scripts.
+namespace doppelstern {
+
+// One row of the panel: its name ("K", "f_M", "marker_A", ...), the value, and beside it the
+// published value when a system is chosen.
+struct PanelValue {
+    std::string name;
+    Text value;
+    Text published;
+};
+
+struct EvaluationReading {
+    std::vector<PanelValue>
+        rows;               // inclination, mass_ratio, eccentricity, periastron_star, K, f_M, M_min
+    Text meaning;           // what M_min means, in a sentence
+    Text changed;           // empty unless the sliders left the chosen system
+    bool published = false; // whether the rows carry published values
+};
+EvaluationReading ReadEvaluation(const SliderPositions& sliders, const Lesson& lesson,
+                                 const NumberFormat& format);
+
+// marker_A, marker_B, difference and K_measured; "–" where there is nothing to measure.
+std::vector<PanelValue> ReadMarkers(const Lesson& lesson, const NumberFormat& format);
+
+// The fit's lines and those of a resolved task; none while there is neither.
+std::vector<Text> ReadFit(const Lesson& lesson, const NumberFormat& format);
+
+// How well the sliders' curve fits the observations: chi^2 per degree of freedom and the rms.
+Text ReadQuality(const FitQuality& quality, const LessonUnits& units, const NumberFormat& format);
+
+// The pointer's moment on the chart and the nearest sample's.
+Text ReadPointer(double periods, double velocity, const LessonUnits& units,
+                 const NumberFormat& format);
+Text ReadNearestSample(const ChartSample& sample, const LessonUnits& units,
+                       const NumberFormat& format);
+
+// What a screen reader says the chart and the scene show.
+struct ViewDescriptions {
+    Texts chart;
+    Texts scene;
+};
+ViewDescriptions DescribeViews(const SliderPositions& sliders, bool running, bool rotated,
+                               const Lesson& lesson, const NumberFormat& format);
+
+// For scripts: name, tab, value ('.' as the decimal point), tab, unit per line. The evaluation
+// is K, e, omega, f_M and M_min, with a system also P and M_star; the fit adds an uncertainty
+// column and chi2_red.
+std::string SummaryLines(const SliderPositions& sliders, const LessonUnits& units);
+std::string FitLines(const FitResult& fit, const LessonUnits& units);
+
+} // namespace doppelstern

@@ -1,0 +1,124 @@
+#include "Lesson.h"
+#include "Constants.h"
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+namespace doppelstern {
+namespace {
+
+Lesson WithoutFit() {
+    return Lesson([](const std::vector<Observation>&) { return std::optional<FitResult>(); });
+}
+
+std::string Refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const TextError& error) {
+        return Filled(error.GetText());
+    }
+    return "done";
+}
+
+ChartSample At(int tick) {
+    ChartSample s;
+    s.plotTime = Extended(tick) * PlotTimeStep;
+    s.velocity = tick;
+    return s;
+}
+
+TEST(Lesson, MarkersTakeAThenBThenTheNearerMoves) {
+    Lesson lesson = WithoutFit();
+    lesson.Mark(At(20));
+    lesson.Mark(At(200));
+    lesson.Mark(At(180));
+    EXPECT_EQ(lesson.MarkerA()->velocity, 20);
+    EXPECT_EQ(lesson.MarkerB()->velocity, 180);
+    lesson.Mark(At(40));
+    EXPECT_EQ(lesson.MarkerA()->velocity, 40);
+    EXPECT_DOUBLE_EQ(MeasuredSemiAmplitude(*lesson.MarkerA(), *lesson.MarkerB()), 70);
+    lesson.ClearMarkers();
+    EXPECT_FALSE(lesson.MarkerA() || lesson.MarkerB());
+}
+
+// The scatter of a plan is lesson data in chart units: choosing a system, whose units make a
+// chart unit several km/s, leaves it as it was, and the limit is that of a task code.
+TEST(Lesson, ThePlansScatterIsKeptInChartUnits) {
+    Lesson lesson = WithoutFit();
+    ObservationPlan plan;
+    plan.sigma = 50;
+    lesson.SetPlan(plan);
+    lesson.ChooseSystem(3, 3); // A0620-00: one chart unit is about 7.62 km/s
+    EXPECT_EQ(lesson.Plan().sigma, 50);
+    EXPECT_NEAR(lesson.Units().Velocity(lesson.Plan().sigma), 381.05, 0.01);
+    lesson.Observe(SliderPositions{});
+    EXPECT_EQ(lesson.Observations().front().sigma, 50);
+    plan.sigma = 102.4;
+    EXPECT_EQ(Refusal([&] { lesson.SetPlan(plan); }),
+              "Die Streuung liegt nicht zwischen 0 und 102.3 Diagrammeinheiten");
+    EXPECT_EQ(lesson.Plan().sigma, 50);
+}
+
+TEST(Lesson, RefusesPlansOutsideTheirRanges) {
+    Lesson lesson = WithoutFit();
+    EXPECT_NE(Refusal([&] {
+                  lesson.SetPlan({2, 3, 2, 1});
+              }).find("zwischen 3 und 500"),
+              std::string::npos);
+    EXPECT_NE(Refusal([&] {
+                  lesson.SetPlan({20, 4, 2, 1});
+              }).find("Zeitspanne"),
+              std::string::npos);
+    EXPECT_EQ(Refusal([&] {
+                  lesson.SetPlan({60, 0.2, 2, 1});
+              }),
+              "In 0.2 Perioden gibt es nur 50 Zeitpunkte für 60 Beobachtungen");
+}
+
+TEST(Lesson, SeedsAreWholeNumbersThatFitIn32Bits) {
+    EXPECT_EQ(Lesson::SeedFromText("4294967295"), 4294967295u);
+    EXPECT_EQ(Lesson::SeedFromText("007"), 7u);
+    EXPECT_EQ(Refusal([] { Lesson::SeedFromText("9999999999"); }),
+              "Der Startwert 9999999999 ist größer als 4294967295");
+    EXPECT_EQ(Refusal([] { Lesson::SeedFromText("123456789012345678901234"); }),
+              "Der Startwert 123456789012345678901234 ist größer als 4294967295");
+    EXPECT_EQ(Refusal([] { Lesson::SeedFromText("1.5"); }),
+              "Der Startwert \"1.5\" ist keine ganze Zahl ab 0");
+    EXPECT_EQ(Refusal([] { Lesson::SeedFromText("-3"); }),
+              "Der Startwert \"-3\" ist keine ganze Zahl ab 0");
+}
+
+TEST(Lesson, AFitNeedsFourObservationsAndSaysWhenItFails) {
+    Lesson lesson = WithoutFit();
+    lesson.SetPlan({3, 1, 1, 1});
+    lesson.Observe(SliderPositions{});
+    EXPECT_EQ(Refusal([&] { lesson.Fit(); }),
+              "Für eine Anpassung braucht es mindestens 4 Beobachtungen");
+    lesson.SetPlan({10, 1, 1, 1});
+    lesson.Observe(SliderPositions{});
+    EXPECT_EQ(Refusal([&] { lesson.Fit(); }), "Die Anpassung ist nicht gelungen");
+    EXPECT_FALSE(lesson.LastFit());
+}
+
+// A task's code makes the same task in another lesson; a mistyped one changes nothing.
+TEST(Lesson, ATaskTravelsByItsCode) {
+    Lesson teacher = WithoutFit();
+    teacher.NewTask(4711);
+    const std::string code = teacher.TaskCode();
+    ASSERT_EQ(code.size(), 24u);
+    Lesson student = WithoutFit();
+    student.LoadTask(code);
+    EXPECT_EQ(student.Observations(), teacher.Observations());
+    EXPECT_EQ(student.Plan().seed, teacher.Plan().seed);
+    std::string typo = code;
+    typo[3] = typo[3] == '7' ? '8' : '7';
+    const auto before = student.Observations();
+    EXPECT_NE(Refusal([&] { student.LoadTask(typo); }).find("vertippt"), std::string::npos);
+    EXPECT_EQ(student.Observations(), before);
+    EXPECT_EQ(student.TaskCode(), code);
+    student.Observe(SliderPositions{});
+    EXPECT_FALSE(student.CurrentTask()) << "new observations end the task";
+}
+
+} // namespace
+} // namespace doppelstern
