@@ -21,6 +21,7 @@ class QTimer;
 
 namespace doppelstern {
 
+struct DesignedControl;
 class ChartView;
 class FramePacer;
 class PictureBox;
@@ -143,6 +144,7 @@ protected:
 private:
     // Unit1Design.cpp
     void CreateControls();
+    QObject* MakeControl(const DesignedControl& control, QWidget* parent);
     void DescribeForScreenReaders();
     void SetFocusOrder();
     void ConnectEvents();

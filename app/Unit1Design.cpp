@@ -4,10 +4,14 @@
 
 #include "Unit1.h"
 
+#include "DesignedControls.h"
 #include "ErrorGuard.h"
 #include "Language.h"
+#include "PixelImages.h"
 #include "Style.h"
 #include "Views.h"
+
+#include <QCoreApplication>
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,70 +23,74 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <map>
+#include <string_view>
+
 namespace doppelstern {
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
-const QColor PanelGrey(65, 65, 65);
-const QColor OptionGrey(170, 170, 170);
-const QColor SilverOutline(192, 192, 192);
+QColor ColourOf(Rgb rgb) {
+    return QColor::fromRgb(rgb);
+}
 
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
+QString Caption(const DesignedControl& c) {
+    return QCoreApplication::translate("Design", c.caption);
+}
+
+template <typename Control> Control* Place(Control* control, const DesignedControl& c) {
+    control->setObjectName(QString::fromLatin1(c.name));
+    control->setGeometry(RectOf(c.place));
+    if (c.hidden) {
+        control->hide();
+    }
     return control;
 }
 
-QFrame* MakePanel(QWidget* parent, const char* name, QRect place, const QColor& colour) {
-    auto* panel =
-        Place(new QFrame(parent), name, place.x(), place.y(), place.width(), place.height());
+QFrame* MakePanel(QWidget* parent, const DesignedControl& c) {
+    auto* panel = Place(new QFrame(parent), c);
     panel->setFrameShape(QFrame::NoFrame);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
+    // A panel of no colour of its own keeps the look's standard one.
+    if (AlphaOf(c.fill) != 0) {
+        palette.setColor(QPalette::Window, ColourOf(c.fill));
+    }
     panel->setPalette(palette);
     return panel;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QString& text,
-                  const QColor& colour, bool bold, bool wrap = false) {
-    auto* label =
-        Place(new QLabel(text, parent), name, place.x(), place.y(), place.width(), place.height());
-    label->setFont(DesignFont(13, bold));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(wrap);
-    if (wrap) {
+QLabel* MakeLabel(QWidget* parent, const DesignedControl& c) {
+    auto* label = Place(new QLabel(Caption(c), parent), c);
+    label->setFont(DesignFont(c.fontPixels, c.bold));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(ColourOf(c.textColour).name()));
+    label->setAlignment((c.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(c.wrapped);
+    if (c.wrapped) {
         return label;
     }
     // Like an auto-sizing label, a one-line label grows to its text instead of clipping it.
-    const int needed = label->fontMetrics().horizontalAdvance(text);
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
     if (needed > label->width()) {
         label->resize(needed, label->height());
     }
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect place, const QString& caption,
-                        int pixels = 13, bool bold = true) {
-    auto* button = Place(new QPushButton(caption, parent), name, place.x(), place.y(),
-                         place.width(), place.height());
-    button->setFont(DesignFont(pixels, bold));
+QPushButton* MakeButton(QWidget* parent, const DesignedControl& c) {
+    auto* button = Place(new QPushButton(Caption(c), parent), c);
+    button->setFont(DesignFont(c.fontPixels, c.bold));
     button->setAutoDefault(false);
     return button;
 }
 
-QScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect place, int minimum, int maximum,
-                          int position, int largeStep) {
-    auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), name, place.x(), place.y(),
-                      place.width(), place.height());
-    bar->setRange(minimum, maximum);
-    bar->setValue(position);
+QScrollBar* MakeScrollBar(QWidget* parent, const DesignedControl& c) {
+    auto* bar = Place(new QScrollBar(Qt::Horizontal, parent), c);
+    bar->setRange(c.range->minimum, c.range->maximum);
+    bar->setValue(c.range->start);
     bar->setSingleStep(1);
-    bar->setPageStep(largeStep);
+    bar->setPageStep(c.range->largeStep);
     // QScrollBar inverts its keys by default; here the arrow keys move the thumb the way they
     // point, as on a slider.
     bar->setInvertedControls(false);
@@ -92,130 +100,177 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect place, int mi
     return bar;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect place, bool readOnly) {
-    auto* edit =
-        Place(new QLineEdit(parent), name, place.x(), place.y(), place.width(), place.height());
-    edit->setFont(DesignFont(13, true));
-    edit->setReadOnly(readOnly);
+QSlider* MakeTrackBar(QWidget* parent, const DesignedControl& c) {
+    // Position 1, the largest scale, is at the top, and the arrow keys move the thumb the way
+    // they point.
+    auto* bar = Place(new QSlider(Qt::Vertical, parent), c);
+    bar->setRange(c.range->minimum, c.range->maximum);
+    bar->setValue(c.range->start);
+    bar->setPageStep(c.range->largeStep);
+    bar->setInvertedAppearance(true);
+    bar->setInvertedControls(true);
+    bar->setTickPosition(QSlider::TicksRight);
+    bar->setTickInterval(1);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const DesignedControl& c) {
+    auto* edit = Place(new QLineEdit(parent), c);
+    edit->setFont(DesignFont(c.fontPixels, c.bold));
+    edit->setReadOnly(c.readOnly);
     edit->setProperty("flat", true);
     return edit;
 }
 
-QTimer* MakeTimer(QObject* parent, const char* name, int interval) {
+template <typename Option> Option* MakeOption(QWidget* parent, const DesignedControl& c) {
+    auto* option = Place(new Option(Caption(c), parent), c);
+    option->setFont(DesignFont(c.fontPixels, c.bold));
+    option->setStyleSheet(c.textColour == OpaqueRgb(255, 255, 255)
+                              ? WhiteTextStyle
+                              : QStringLiteral("color: black; background: transparent;"));
+    option->setChecked(c.checked);
+    return option;
+}
+
+QTimer* MakeTimer(QObject* parent, const DesignedControl& c) {
     auto* timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
+    timer->setObjectName(QString::fromLatin1(c.name));
+    timer->setInterval(c.interval);
     timer->setTimerType(Qt::PreciseTimer);
     return timer;
 }
 
-QString PictureResource(const char* name) {
-    return QStringLiteral(":/pictures/%1").arg(QString::fromLatin1(name));
+QString PictureResource(const DesignedControl& c) {
+    return c.localisedPicture
+               ? LocalisedPicture(c.picture)
+               : QStringLiteral(":/pictures/%1.png").arg(QString::fromLatin1(c.picture));
 }
 
-QImage Picture(const char* name) {
-    return ResourcePicture(PictureResource(name));
+PictureBox* MakePicture(QWidget* parent, const DesignedControl& c) {
+    const QString resource = PictureResource(c);
+    if (c.seldomSeen) {
+        return Place(new PictureBox(parent, resource), c);
+    }
+    return Place(new PictureBox(parent, ResourcePicture(resource)), c);
+}
+
+template <typename Control> Control* Take(const QObject* form, const char* name) {
+    auto* found = form->findChild<Control*>(QString::fromLatin1(name));
+    Q_ASSERT(found != nullptr);
+    return found;
 }
 
 } // namespace
 
+QObject* TForm1::MakeControl(const DesignedControl& c, QWidget* parent) {
+    switch (c.kind) {
+    case ControlKind::Window:
+        return this;
+    case ControlKind::Shape:
+        return Place(new ShapeBox(parent, ColourOf(c.fill), ColourOf(c.outline)), c);
+    case ControlKind::Picture:
+        return MakePicture(parent, c);
+    case ControlKind::PaintBox:
+        // The scene view shows the scene's raster; the chart shows the axes with the curve.
+        if (std::string_view(c.name) == "PaintBox1") {
+            return Place(new RasterView(parent), c);
+        }
+        return Place(
+            new ChartView(parent, Take<PictureBox>(this, "Image1")->Picture(), Chart.Surface()), c);
+    case ControlKind::Panel:
+        return MakePanel(parent, c);
+    case ControlKind::Label:
+        return MakeLabel(parent, c);
+    case ControlKind::ScrollBar:
+        return MakeScrollBar(parent, c);
+    case ControlKind::Edit:
+        return MakeEdit(parent, c);
+    case ControlKind::Button:
+        return MakeButton(parent, c);
+    case ControlKind::TrackBar:
+        return MakeTrackBar(parent, c);
+    case ControlKind::RadioButton:
+        return MakeOption<QRadioButton>(parent, c);
+    case ControlKind::CheckBox:
+        return MakeOption<QCheckBox>(parent, c);
+    case ControlKind::Timer:
+        return MakeTimer(parent, c);
+    }
+    return nullptr;
+}
+
 void TForm1::CreateControls() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Radialgeschwindigkeiten in Doppelsternsystemen"));
-    setFont(DesignFont(11, false));
+    const DesignedControl& window = Designed("Form1");
+    setObjectName(QString::fromLatin1(window.name));
+    setWindowTitle(Caption(window));
+    setFont(DesignFont(window.fontPixels, false));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(93, 93, 93));
+    palette.setColor(QPalette::Window, ColourOf(window.fill));
     setPalette(palette);
-    setGeometry(50, 0, 1127, 1227);
+    setGeometry(RectOf(window.place));
 
-    Shape1 = Place(new ShapeBox(this, QColor(79, 79, 79), Black), "Shape1", 0, 0, 1127, 1227);
-    Image6 = Place(new PictureBox(this, Picture("background.png")), "Image6", 8, 8, 500, 680);
-    Image1 = Place(new PictureBox(this, ResourcePicture(LocalisedPicture("axes"))), "Image1", 516,
-                   8, 488, 409);
-    PaintBox1 = Place(new RasterView(this), "PaintBox1", 8, 8, 500, 580);
-    Image2 = Place(new PictureBox(this, ResourcePicture(LocalisedPicture("telescope"))), "Image2",
-                   8, 612, 500, 100);
-    PaintBox2 = Place(new ChartView(this, Image1->Picture(), Chart.Surface()), "PaintBox2", 516, 8,
-                      488, 409);
-
-    Panel2 = MakePanel(this, "Panel2", {516, 423, 330, 234}, PanelGrey);
-    Panel5 = MakePanel(this, "Panel5", {516, 663, 488, 49}, PanelGrey);
-    Panel6 = MakePanel(this, "Panel6", {552, 312, 25, 97}, QColor(195, 195, 195));
-    Panel1 =
-        MakePanel(this, "Panel1", {852, 423, 152, 234}, QWidget::palette().color(QPalette::Window));
-    Panel3 = MakePanel(this, "Panel3", {10, 8, 500, 704}, PanelGrey);
-    Panel3->hide();
-    Timer2 = MakeTimer(this, "Timer2", 50);
-    Timer3 = MakeTimer(this, "Timer3", 50);
-    Timer4 = MakeTimer(this, "Timer4", 10);
-
-    Label1 = MakeLabel(Panel2, "Label1", {16, 8, 122, 16}, tr("Inklinationswinkel"), White, true);
-    Label2 = MakeLabel(Panel2, "Label2", {152, 8, 44, 16}, tr("( Grad )"), White, false);
-    Label3 = MakeLabel(Panel2, "Label3", {16, 64, 203, 16}, tr("Massenverhältnis (SL / Stern)"),
-                       White, true);
-    Label9 = MakeLabel(Panel2, "Label9", {16, 120, 162, 16}, tr("Exzentrizität der Ellipse"), White,
-                       true);
-    Label8 = MakeLabel(Panel2, "Label8", {16, 176, 251, 16},
-                       tr("Lage der Ellipse ( Periastronwinkel )"), White, true);
-    ScrollBar2 = MakeScrollBar(Panel2, "ScrollBar2", {16, 86, 241, 12}, 30, 330, 60, 10);
-    ScrollBar1 = MakeScrollBar(Panel2, "ScrollBar1", {16, 30, 241, 12}, 0, 360, 30, 1);
-    Edit1 = MakeEdit(Panel2, "Edit1", {271, 24, 41, 22}, false);
-    Edit2 = MakeEdit(Panel2, "Edit2", {271, 82, 41, 22}, false);
-    ScrollBar3 = MakeScrollBar(Panel2, "ScrollBar3", {17, 142, 240, 12}, 0, 90, 0, 10);
-    Edit3 = MakeEdit(Panel2, "Edit3", {270, 136, 41, 22}, true);
-    ScrollBar4 = MakeScrollBar(Panel2, "ScrollBar4", {16, 198, 241, 12}, -314, 314, -314, 1);
-    Edit4 = MakeEdit(Panel2, "Edit4", {270, 192, 41, 22}, true);
-    Button5 = MakeButton(Panel2, "Button5", {206, 7, 51, 17}, tr("edge on"), 11, false);
-
-    Button1 = MakeButton(Panel5, "Button1", {19, 12, 73, 25}, tr("Start"));
-    Button7 = MakeButton(Panel5, "Button7", {113, 12, 73, 25}, tr("Weiter"));
-    Button7->hide();
-    Button3 = MakeButton(Panel5, "Button3", {113, 12, 73, 25}, tr("Stop"));
-    Button8 = MakeButton(Panel5, "Button8", {207, 12, 73, 25}, tr("Info"));
-    Button4 = MakeButton(Panel5, "Button4", {301, 12, 73, 25}, tr("Formeln"));
-    Button2 = MakeButton(Panel5, "Button2", {395, 12, 73, 25}, tr("Ende"));
-
-    // Position 1, the largest scale, is at the top, and the arrow keys move the thumb the way
-    // they point.
-    TrackBar1 = Place(new QSlider(Qt::Vertical, Panel6), "TrackBar1", -5, 3, 30, 94);
-    TrackBar1->setRange(1, 5);
-    TrackBar1->setValue(3);
-    TrackBar1->setPageStep(1);
-    TrackBar1->setInvertedAppearance(true);
-    TrackBar1->setInvertedControls(true);
-    TrackBar1->setTickPosition(QSlider::TicksRight);
-    TrackBar1->setTickInterval(1);
-    TrackBar1->setFocusPolicy(Qt::StrongFocus);
-
-    Shape3 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape3", 8, 85, 137, 81);
-    Shape4 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape4", 8, 8, 137, 71);
-    Label6 = MakeLabel(Panel1, "Label6", {24, 14, 82, 16}, tr("Bahnkurven"), White, true);
-    Label5 = MakeLabel(Panel1, "Label5", {24, 91, 103, 32}, tr("Szene um 90° um Hochachse"), White,
-                       true, true);
-    Shape2 = Place(new ShapeBox(Panel1, OptionGrey, SilverOutline), "Shape2", 8, 172, 137, 54);
-    Label4 = MakeLabel(Panel1, "Label4", {24, 178, 73, 16}, tr("Simulation"), Black, true);
-    RadioButton1 = Place(new QRadioButton(tr("sichtbar"), Panel1), "RadioButton1", 26, 36, 73, 17);
-    RadioButton2 =
-        Place(new QRadioButton(tr("unsichtbar"), Panel1), "RadioButton2", 26, 57, 81, 17);
-    for (QRadioButton* option : {RadioButton1, RadioButton2}) {
-        option->setFont(DesignFont(13, false));
-        option->setStyleSheet(WhiteTextStyle);
+    // In the design's order, which is the stacking order: later siblings lie above earlier ones.
+    std::map<std::string_view, QWidget*> parents;
+    for (const DesignedControl& c : DesignedControls()) {
+        QObject* made =
+            MakeControl(c, c.kind == ControlKind::Window ? nullptr : parents.at(c.parent));
+        if (auto* widget = qobject_cast<QWidget*>(made)) {
+            parents[c.name] = widget;
+        }
     }
-    RadioButton1->setChecked(true);
-    Button11 = MakeButton(Panel1, "Button11", {18, 131, 113, 22}, tr("Zurückdrehen"));
-    Button11->hide();
-    Button10 = MakeButton(Panel1, "Button10", {18, 131, 113, 22}, tr("Drehen"));
-    CheckBox1 = Place(new QCheckBox(tr("langsam"), Panel1), "CheckBox1", 26, 200, 94, 17);
-    CheckBox1->setFont(DesignFont(13, false));
-    CheckBox1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
-    Image5 = Place(new PictureBox(Panel3, LocalisedPicture("info")), "Image5", 6, 7, 488, 600);
-    Label10 = MakeLabel(Panel3, "Label10", {341, 670, 145, 16},
-                        QStringLiteral("Doppelstern · 2024"), White, false);
-    Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Image3 = Place(new PictureBox(Panel3, LocalisedPicture("formulas")), "Image3", 6, 7, 488, 600);
-    Button9 = MakeButton(Panel3, "Button9", {192, 632, 129, 25}, tr("Zurück"));
+    Shape1 = Take<ShapeBox>(this, "Shape1");
+    Image6 = Take<PictureBox>(this, "Image6");
+    Image1 = Take<PictureBox>(this, "Image1");
+    PaintBox1 = Take<RasterView>(this, "PaintBox1");
+    Image2 = Take<PictureBox>(this, "Image2");
+    PaintBox2 = Take<ChartView>(this, "PaintBox2");
+    Panel2 = Take<QFrame>(this, "Panel2");
+    Panel5 = Take<QFrame>(this, "Panel5");
+    Panel6 = Take<QFrame>(this, "Panel6");
+    Panel1 = Take<QFrame>(this, "Panel1");
+    Panel3 = Take<QFrame>(this, "Panel3");
+    Timer2 = Take<QTimer>(this, "Timer2");
+    Timer3 = Take<QTimer>(this, "Timer3");
+    Timer4 = Take<QTimer>(this, "Timer4");
+    Label1 = Take<QLabel>(this, "Label1");
+    Label2 = Take<QLabel>(this, "Label2");
+    Label3 = Take<QLabel>(this, "Label3");
+    Label9 = Take<QLabel>(this, "Label9");
+    Label8 = Take<QLabel>(this, "Label8");
+    ScrollBar2 = Take<QScrollBar>(this, "ScrollBar2");
+    ScrollBar1 = Take<QScrollBar>(this, "ScrollBar1");
+    Edit1 = Take<QLineEdit>(this, "Edit1");
+    Edit2 = Take<QLineEdit>(this, "Edit2");
+    ScrollBar3 = Take<QScrollBar>(this, "ScrollBar3");
+    Edit3 = Take<QLineEdit>(this, "Edit3");
+    ScrollBar4 = Take<QScrollBar>(this, "ScrollBar4");
+    Edit4 = Take<QLineEdit>(this, "Edit4");
+    Button5 = Take<QPushButton>(this, "Button5");
+    Button1 = Take<QPushButton>(this, "Button1");
+    Button7 = Take<QPushButton>(this, "Button7");
+    Button3 = Take<QPushButton>(this, "Button3");
+    Button8 = Take<QPushButton>(this, "Button8");
+    Button4 = Take<QPushButton>(this, "Button4");
+    Button2 = Take<QPushButton>(this, "Button2");
+    TrackBar1 = Take<QSlider>(this, "TrackBar1");
+    Shape3 = Take<ShapeBox>(this, "Shape3");
+    Shape4 = Take<ShapeBox>(this, "Shape4");
+    Label6 = Take<QLabel>(this, "Label6");
+    Label5 = Take<QLabel>(this, "Label5");
+    Shape2 = Take<ShapeBox>(this, "Shape2");
+    Label4 = Take<QLabel>(this, "Label4");
+    RadioButton1 = Take<QRadioButton>(this, "RadioButton1");
+    RadioButton2 = Take<QRadioButton>(this, "RadioButton2");
+    Button11 = Take<QPushButton>(this, "Button11");
+    Button10 = Take<QPushButton>(this, "Button10");
+    CheckBox1 = Take<QCheckBox>(this, "CheckBox1");
+    Image5 = Take<PictureBox>(this, "Image5");
+    Label10 = Take<QLabel>(this, "Label10");
+    Image3 = Take<PictureBox>(this, "Image3");
+    Button9 = Take<QPushButton>(this, "Button9");
 }
 
 void TForm1::DescribeForScreenReaders() {
@@ -249,12 +304,10 @@ void TForm1::DescribeForScreenReaders() {
 }
 
 void TForm1::SetFocusOrder() {
-    QWidget* const order[] = {
-        ScrollBar2, ScrollBar1,   Edit1,        Edit2,    ScrollBar3, Edit3,    ScrollBar4, Edit4,
-        Button5,    Button9,      Button1,      Button7,  Button3,    Button8,  Button2,    Button4,
-        TrackBar1,  RadioButton1, RadioButton2, Button11, Button10,   CheckBox1};
-    for (std::size_t k = 0; k + 1 < std::size(order); ++k) {
-        setTabOrder(order[k], order[k + 1]);
+    const auto order = DesignedFocusOrder();
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        setTabOrder(findChild<QWidget*>(QString::fromLatin1(order[k])),
+                    findChild<QWidget*>(QString::fromLatin1(order[k + 1])));
     }
 }
 

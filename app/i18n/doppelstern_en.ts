@@ -161,6 +161,119 @@
     </message>
 </context>
 <context>
+    <name>Design</name>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="25" />
+        <source>Radialgeschwindigkeiten in Doppelsternsystemen</source>
+        <translation>Radial velocities in binary star systems</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="52" />
+        <source>Inklinationswinkel</source>
+        <translation>Inclination</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="54" />
+        <source>( Grad )</source>
+        <translation>( deg. )</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="56" />
+        <source>Massenverhältnis (SL / Stern)</source>
+        <translation>Mass ratio (BH / star)</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="58" />
+        <source>Exzentrizität der Ellipse</source>
+        <translation>Eccentricity of the ellipse</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="60" />
+        <source>Lage der Ellipse ( Periastronwinkel )</source>
+        <translation>Orientation ( periastron angle )</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="79" />
+        <source>edge on</source>
+        <translation>edge on</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="82" />
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="84" />
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="86" />
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="88" />
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="90" />
+        <source>Formeln</source>
+        <translation>Formulas</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="92" />
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="102" />
+        <source>Bahnkurven</source>
+        <translation>Orbits</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="104" />
+        <source>Szene um 90° um Hochachse</source>
+        <translation>Turn scene 90° about its axis</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="109" />
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="111" />
+        <source>sichtbar</source>
+        <translation>visible</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="114" />
+        <source>unsichtbar</source>
+        <translation>invisible</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="116" />
+        <source>Zurückdrehen</source>
+        <translation>Turn back</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="118" />
+        <source>Drehen</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="120" />
+        <source>langsam</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <location filename="../../design/DesignedControls.cpp" line="129" />
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>FitLibrary</name>
     <message>
         <location filename="../FitLibrary.cpp" line="21" />
@@ -833,228 +946,142 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::TForm1</name>
     <message>
-        <location filename="../Unit1Design.cpp" line="124" />
-        <source>Radialgeschwindigkeiten in Doppelsternsystemen</source>
-        <translation>Radial velocities in binary star systems</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="153" />
-        <location filename="../Unit1Design.cpp" line="228" />
+        <location filename="../Unit1Design.cpp" line="282" />
         <source>Inklinationswinkel</source>
         <translation>Inclination</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="154" />
-        <source>( Grad )</source>
-        <translation>( deg. )</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="155" />
-        <source>Massenverhältnis (SL / Stern)</source>
-        <translation>Mass ratio (BH / star)</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="157" />
-        <location filename="../Unit1Design.cpp" line="230" />
+        <location filename="../Unit1Design.cpp" line="284" />
         <source>Exzentrizität der Ellipse</source>
         <translation>Eccentricity of the ellipse</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="160" />
-        <source>Lage der Ellipse ( Periastronwinkel )</source>
-        <translation>Orientation ( periastron angle )</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="169" />
-        <location filename="../Unit1Design.cpp" line="236" />
+        <location filename="../Unit1Design.cpp" line="290" />
         <source>edge on</source>
         <translation>edge on</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="171" />
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="172" />
-        <source>Weiter</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="174" />
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="175" />
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="176" />
-        <source>Formeln</source>
-        <translation>Formulas</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="177" />
-        <source>Ende</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="193" />
-        <source>Bahnkurven</source>
-        <translation>Orbits</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="194" />
-        <source>Szene um 90° um Hochachse</source>
-        <translation>Turn scene 90° about its axis</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="197" />
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="198" />
-        <source>sichtbar</source>
-        <translation>visible</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="200" />
-        <source>unsichtbar</source>
-        <translation>invisible</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="206" />
-        <location filename="../Unit1Design.cpp" line="239" />
+        <location filename="../Unit1Design.cpp" line="293" />
         <source>Zurückdrehen</source>
         <translation>Turn back</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="208" />
-        <location filename="../Unit1Design.cpp" line="238" />
+        <location filename="../Unit1Design.cpp" line="292" />
         <source>Drehen</source>
         <translation>Turn</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="209" />
-        <location filename="../Unit1Design.cpp" line="240" />
+        <location filename="../Unit1Design.cpp" line="294" />
         <source>langsam</source>
         <translation>slow</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="218" />
-        <source>Zurück</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <location filename="../Unit1Design.cpp" line="228" />
+        <location filename="../Unit1Design.cpp" line="282" />
         <source>in Grad, von 0 bis 360</source>
         <translation>in degrees, from 0 to 360</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="229" />
+        <location filename="../Unit1Design.cpp" line="283" />
         <source>Massenverhältnis Schwarzes Loch zu Stern</source>
         <translation>Mass ratio black hole to star</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="229" />
+        <location filename="../Unit1Design.cpp" line="283" />
         <source>von 3 bis 33</source>
         <translation>from 3 to 33</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="230" />
+        <location filename="../Unit1Design.cpp" line="284" />
         <source>von 0 bis 0,9</source>
         <translation>from 0 to 0.9</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="231" />
+        <location filename="../Unit1Design.cpp" line="285" />
         <source>Lage der Ellipse, Periastronwinkel</source>
         <translation>Orientation of the ellipse, periastron angle</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="231" />
+        <location filename="../Unit1Design.cpp" line="285" />
         <source>von 0 bis 360 Grad</source>
         <translation>from 0 to 360 degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="232" />
+        <location filename="../Unit1Design.cpp" line="286" />
         <source>Inklinationswinkel in Grad</source>
         <translation>Inclination in degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="233" />
+        <location filename="../Unit1Design.cpp" line="287" />
         <source>Massenverhältnis</source>
         <translation>Mass ratio</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="234" />
+        <location filename="../Unit1Design.cpp" line="288" />
         <source>Exzentrizität</source>
         <translation>Eccentricity</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="235" />
+        <location filename="../Unit1Design.cpp" line="289" />
         <source>Periastronwinkel</source>
         <translation>Periastron angle</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="236" />
+        <location filename="../Unit1Design.cpp" line="290" />
         <source>stellt die Inklination auf 90 Grad</source>
         <translation>sets the inclination to 90 degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="237" />
+        <location filename="../Unit1Design.cpp" line="291" />
         <source>Maßstab des Diagramms</source>
         <translation>Scale of the chart</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="237" />
+        <location filename="../Unit1Design.cpp" line="291" />
         <source>oben der größte</source>
         <translation>largest at the top</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="238" />
+        <location filename="../Unit1Design.cpp" line="292" />
         <source>dreht die Szene um 90 Grad um die Hochachse</source>
         <translation>turns the scene by 90 degrees about its vertical axis</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="239" />
+        <location filename="../Unit1Design.cpp" line="293" />
         <source>dreht die Szene zurück</source>
         <translation>turns the scene back</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="240" />
+        <location filename="../Unit1Design.cpp" line="294" />
         <source>verlangsamt die Simulation</source>
         <translation>slows the simulation down</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="241" />
+        <location filename="../Unit1Design.cpp" line="295" />
         <source>Szene</source>
         <translation>Scene</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="241" />
+        <location filename="../Unit1Design.cpp" line="295" />
         <source>Stern und Schwarzes Loch auf ihren Bahnen</source>
         <translation>Star and black hole on their orbits</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="242" />
+        <location filename="../Unit1Design.cpp" line="296" />
         <source>Radialgeschwindigkeit über der Zeit</source>
         <translation>Radial velocity over time</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="243" />
+        <location filename="../Unit1Design.cpp" line="297" />
         <source>positive Werte: Bewegung vom Teleskop weg</source>
         <translation>positive values: motion away from the telescope</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="244" />
+        <location filename="../Unit1Design.cpp" line="298" />
         <source>Infoseite</source>
         <translation>Info page</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="245" />
+        <location filename="../Unit1Design.cpp" line="299" />
         <source>Formelseite</source>
         <translation>Formula page</translation>
     </message>
