@@ -12,10 +12,6 @@
 #include <QEvent>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSlider>
-#include <QTimer>
 
 #include <cmath>
 
@@ -47,46 +43,31 @@ Instruments::Instruments(TForm1& form, Lesson& lesson)
     // of the list.
     for (const auto& [layer, name] : layers) {
         layer->setObjectName(QString::fromLatin1(name));
-        layer->setGeometry(form.PaintBox2->geometry());
-        layer->stackUnder(form.Panel2);
+        form.PlaceOverChart(layer);
     }
     sceneRings_->setObjectName(QStringLiteral("SceneRings"));
-    sceneRings_->setGeometry(form.PaintBox1->geometry());
-    sceneRings_->stackUnder(modelCurve_);
+    form.PlaceOverScene(sceneRings_);
+    form.WatchChartPointer(this);
 
-    // The chart surface lets the pointer through to the axes picture beneath it.
-    form.Image1->setMouseTracking(true);
-    form.Image1->installEventFilter(this);
-
-    for (QScrollBar* slider :
-         {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4}) {
-        connect(slider, &QScrollBar::valueChanged, this,
-                [this] { ErrorGuard::Run([this] { SlidersMoved(); }); });
-    }
+    connect(&form, &TForm1::SlidersChanged, this,
+            [this] { ErrorGuard::Run([this] { SlidersMoved(); }); });
     connect(&form, &TForm1::SceneDrawn, this,
             [this] { ErrorGuard::Run([this] { SceneDrawn(); }); });
-    connect(form.TrackBar1, &QSlider::valueChanged, this, [this] {
+    connect(&form, &TForm1::ChartScaleChanged, this, [this] {
         ErrorGuard::Run([this] {
             DropMarksOfAnErasedCurve();
             RedrawChartMarks();
         });
     });
+    connect(&form, &TForm1::RunningChanged, this,
+            [this] { ErrorGuard::Run([this] { DescribeViews(); }); });
     connect(panel_->SystemChoice(), &QComboBox::activated, this,
             [this](int index) { ErrorGuard::Run([this, index] { ChooseSystem(index); }); });
-    // Stop, Weiter and the pages change whether the simulation runs without drawing the scene.
-    for (QPushButton* button :
-         {form.Button1, form.Button3, form.Button7, form.Button8, form.Button4, form.Button9}) {
-        connect(button, &QPushButton::clicked, this,
-                [this] { ErrorGuard::Run([this] { DescribeViews(); }); });
-    }
-    markedErasures_ = form.Chart.Erasures();
+    markedErasures_ = form.Curve().Erasures();
     ShowEvaluation();
 }
 
-bool Instruments::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != form_.Image1) {
-        return false;
-    }
+bool Instruments::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove:
         MovePointer(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -116,8 +97,8 @@ std::vector<PictureOverlay*> Instruments::ChartOverlays() const {
 }
 
 std::optional<ChartSample> Instruments::NearestSample(QPoint point) const {
-    return doppelstern::NearestSample(form_.Chart.Samples(), point.x(), point.y(),
-                                      form_.State.PlotScale);
+    return doppelstern::NearestSample(form_.Curve().Samples(), point.x(), point.y(),
+                                      form_.Simulation().PlotScale);
 }
 
 void Instruments::ClickChart(QPoint point) {
@@ -152,8 +133,8 @@ void Instruments::MovePointer(std::optional<QPoint> point) {
 QStringList Instruments::CursorLines(QPoint point) const {
     const NumberFormat numbers = ShownNumbers();
     const double periods =
-        form_.Chart.SweepStart() + PeriodsOfPlotTime(PlotTimeAtColumn(point.x()));
-    const double velocity = VelocityAtRow(point.y(), form_.State.PlotScale);
+        form_.Curve().SweepStart() + PeriodsOfPlotTime(PlotTimeAtColumn(point.x()));
+    const double velocity = VelocityAtRow(point.y(), form_.Simulation().PlotScale);
     QStringList lines{Translated(ReadPointer(periods, velocity, lesson_.Units(), numbers))};
     if (const auto sample = NearestSample(point)) {
         lines << Translated(ReadNearestSample(*sample, lesson_.Units(), numbers));
@@ -179,11 +160,11 @@ void Instruments::RedrawChartMarks() {
 }
 
 void Instruments::RedrawObservations() {
-    observations_->SetPicture(DrawObservations(shownObservations_, form_.State.PlotScale));
+    observations_->SetPicture(DrawObservations(shownObservations_, form_.Simulation().PlotScale));
 }
 
 void Instruments::RedrawModelCurve() {
-    modelCurve_->SetPicture(DrawModelCurve(shownModelCurve_, form_.State.PlotScale));
+    modelCurve_->SetPicture(DrawModelCurve(shownModelCurve_, form_.Simulation().PlotScale));
 }
 
 void Instruments::RedrawMarkers() {
@@ -194,7 +175,7 @@ void Instruments::RedrawMarkers() {
     if (lesson_.MarkerB()) {
         markers.push_back({*lesson_.MarkerB(), MarkerBColour, QStringLiteral("B")});
     }
-    markers_->SetPicture(DrawMarkers(markers, form_.State.PlotScale, DesignFont(12, false)));
+    markers_->SetPicture(DrawMarkers(markers, form_.Simulation().PlotScale, DesignFont(12, false)));
 }
 
 void Instruments::RedrawCursor() {
@@ -228,37 +209,35 @@ std::vector<ScreenPoint> CentresOf(const std::vector<SceneRing>& rings, const Si
 
 void Instruments::RedrawRings() {
     const std::vector<SceneRing> rings = Rings();
-    ringCentres_ = CentresOf(rings, form_.State);
-    sceneRings_->SetPicture(DrawSceneRings(rings, ringCentres_, form_.State.StarRadius));
+    ringCentres_ = CentresOf(rings, form_.Simulation());
+    sceneRings_->SetPicture(DrawSceneRings(rings, ringCentres_, form_.Simulation().StarRadius));
 }
 
 void Instruments::DropMarksOfAnErasedCurve() {
-    if (form_.Chart.Erasures() == markedErasures_) {
+    if (form_.Curve().Erasures() == markedErasures_) {
         return;
     }
-    markedErasures_ = form_.Chart.Erasures();
+    markedErasures_ = form_.Curve().Erasures();
     if (lesson_.MarkerA() || lesson_.MarkerB()) {
         ClearMarkers();
     }
 }
 
 bool Instruments::Running() const {
-    // The first picture's tick runs the timer once at a chart time far below zero.
-    return form_.Timer4->isActive() && form_.State.PlotTime >= 0;
+    return form_.IsRunning();
 }
 
 void Instruments::DescribeViews() {
     const bool running = Running();
     describedRunning_ = running;
-    describedRotated_ = form_.State.SceneRotated;
+    describedRotated_ = form_.Simulation().SceneRotated;
     const ViewDescriptions views = doppelstern::DescribeViews(
         form_.Sliders(), running, describedRotated_, lesson_, ShownNumbers());
-    form_.PaintBox2->setAccessibleDescription(Translated(views.chart));
-    form_.PaintBox1->setAccessibleDescription(Translated(views.scene));
+    form_.DescribeViews(Translated(views.chart), Translated(views.scene));
 }
 
 void Instruments::SceneDrawn() {
-    if (Running() != describedRunning_ || form_.State.SceneRotated != describedRotated_) {
+    if (Running() != describedRunning_ || form_.Simulation().SceneRotated != describedRotated_) {
         DescribeViews();
     }
     DropMarksOfAnErasedCurve();
@@ -266,7 +245,7 @@ void Instruments::SceneDrawn() {
         return;
     }
     // The view may have turned: the rings follow it, redrawn only when they move.
-    if (CentresOf(Rings(), form_.State) != ringCentres_) {
+    if (CentresOf(Rings(), form_.Simulation()) != ringCentres_) {
         RedrawRings();
     }
 }
@@ -289,13 +268,10 @@ void Instruments::ShowFit() {
 }
 
 void Instruments::ChooseSystem(int index) {
-    if (const auto sliders = lesson_.ChooseSystem(index, form_.TrackBar1->value())) {
+    if (const auto sliders = lesson_.ChooseSystem(index, form_.Sliders().chartScale)) {
         // Through the sliders' own change handlers, as if the student had moved them.
         applyingSystem_ = true;
-        form_.ScrollBar1->setValue(sliders->inclination);
-        form_.ScrollBar2->setValue(sliders->massRatio);
-        form_.ScrollBar3->setValue(sliders->eccentricity);
-        form_.ScrollBar4->setValue(sliders->periastron);
+        form_.SetSliders(*sliders);
         applyingSystem_ = false;
     }
     if (panel_->SystemChoice()->currentIndex() != lesson_.SystemIndex()) {

@@ -27,7 +27,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -121,11 +120,8 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
     connect(point, &QAction::toggled, this, [this](bool on) { csvWithPoint_ = on; });
 
     // The model curve and the fit quality follow the sliders; the observations stay.
-    for (QScrollBar* slider :
-         {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4}) {
-        connect(slider, &QScrollBar::valueChanged, this,
-                [this] { ErrorGuard::Run([this] { FollowSliders(); }); });
-    }
+    connect(&form, &TForm1::SlidersChanged, this,
+            [this] { ErrorGuard::Run([this] { FollowSliders(); }); });
     connect(&instruments, &Instruments::SystemChosen, this, [this] {
         ErrorGuard::Run([this] {
             ShowSigmaUnit();
@@ -274,13 +270,13 @@ void ObservationDesk::ExportObservationsCsv(const QString& path) const {
 }
 
 void ObservationDesk::ExportSamplesCsv(const QString& path) const {
-    WriteTextFile(path, SamplesCsv(form_.Chart.Samples(), lesson_.Units(),
+    WriteTextFile(path, SamplesCsv(form_.Curve().Samples(), lesson_.Units(),
                                    CsvFormatFor(csvWithPoint_, ShownNumbers())));
 }
 
 QImage ObservationDesk::ChartImage() const {
     // The axes, the curve and the marks over them, without the scale slider's panel.
-    QImage chart = form_.PaintBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage chart = form_.ChartPicture().convertToFormat(QImage::Format_RGB32);
     QPainter painter(&chart);
     for (const PictureOverlay* marks : instruments_.ChartOverlays()) {
         if (!marks->IsEmpty()) {
@@ -296,7 +292,7 @@ void ObservationDesk::ExportChartPng(const QString& path) const {
 }
 
 void ObservationDesk::ExportScenePng(const QString& path) const {
-    WritePng(path, form_.grab(form_.PaintBox1->geometry()).toImage());
+    WritePng(path, form_.ScenePicture());
 }
 
 void ObservationDesk::ExportWindowPng(const QString& path) const {

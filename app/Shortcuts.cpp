@@ -8,7 +8,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QShortcut>
 
 #include <functional>
@@ -26,44 +25,37 @@ void Bind(TForm1& form, const QKeySequence& keys, std::function<void()> action) 
                      [action = std::move(action)] { ErrorGuard::Run(action); });
 }
 
-// Of two buttons on the same place, the one that is shown.
-QPushButton* Shown(QPushButton* first, QPushButton* second) {
-    return first->isHidden() ? second : first;
-}
-
-void Describe(QPushButton* button, const QString& keys) {
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys));
+void Bind(TForm1& form, const QKeySequence& keys, TForm1::Command command) {
+    Bind(form, keys, [&form, command] { form.Perform(command); });
 }
 
 } // namespace
 
 QLabel* InstallShortcuts(TForm1& form, Instruments& instruments, ObservationDesk& desk) {
-    Bind(form, Qt::Key_F5, [&form] { form.Button1->click(); });
-    Bind(form, Qt::Key_F6, [&form] { Shown(form.Button3, form.Button7)->click(); });
-    Bind(form, Qt::Key_F7, [&form] { Shown(form.Button10, form.Button11)->click(); });
-    Bind(form, Qt::Key_F1, [&form] { form.Button8->click(); });
-    Bind(form, Qt::Key_F2, [&form] { form.Button4->click(); });
-    Bind(form, QKeySequence(Qt::CTRL | Qt::Key_Q), [&form] { form.Button2->click(); });
+    using Command = TForm1::Command;
+    Bind(form, Qt::Key_F5, Command::Start);
+    Bind(form, Qt::Key_F6, Command::StopOrContinue);
+    Bind(form, Qt::Key_F7, Command::Turn);
+    Bind(form, Qt::Key_F1, Command::Info);
+    Bind(form, Qt::Key_F2, Command::Formulas);
+    Bind(form, QKeySequence(Qt::CTRL | Qt::Key_Q), Command::End);
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_S), [&desk] { desk.ExportWithDialog(); });
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_P), [&desk] { desk.PrintWithPreview(); });
     Bind(form, Qt::Key_Escape, [&form, &instruments] {
-        if (form.Panel3->isVisible()) {
-            form.Button9->click();
+        if (form.PageShown()) {
+            form.Perform(Command::Back);
         } else {
             instruments.ClearMarkers();
         }
     });
 
-    Describe(form.Button1, QStringLiteral("F5"));
-    Describe(form.Button3, QStringLiteral("F6"));
-    Describe(form.Button7, QStringLiteral("F6"));
-    Describe(form.Button10, QStringLiteral("F7"));
-    Describe(form.Button11, QStringLiteral("F7"));
-    Describe(form.Button8, QStringLiteral("F1"));
-    Describe(form.Button4, QStringLiteral("F2"));
-    Describe(form.Button9, QStringLiteral("Esc"));
-    Describe(form.Button2, QObject::tr("Strg+Q"));
-
+    form.HintCommand(Command::Start, QStringLiteral("F5"));
+    form.HintCommand(Command::StopOrContinue, QStringLiteral("F6"));
+    form.HintCommand(Command::Turn, QStringLiteral("F7"));
+    form.HintCommand(Command::Info, QStringLiteral("F1"));
+    form.HintCommand(Command::Formulas, QStringLiteral("F2"));
+    form.HintCommand(Command::Back, QStringLiteral("Esc"));
+    form.HintCommand(Command::End, QObject::tr("Strg+Q"));
     auto* help =
         new QLabel(QObject::tr("F5 Start · F6 Stop/Weiter · F7 Drehen · F1 Info · F2 Formeln\n"
                                "Esc Zurück oder Marker löschen · F12 diese Hilfe\n"

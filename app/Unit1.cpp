@@ -104,6 +104,95 @@ SliderPositions TForm1::Sliders() const {
             TrackBar1->value()};
 }
 
+void TForm1::SetSliders(const SliderPositions& sliders) {
+    ScrollBar1->setValue(sliders.inclination);
+    ScrollBar2->setValue(sliders.massRatio);
+    ScrollBar3->setValue(sliders.eccentricity);
+    ScrollBar4->setValue(sliders.periastron);
+}
+
+bool TForm1::IsRunning() const {
+    // The first picture's tick runs the timer once at a chart time far below zero.
+    return Timer4->isActive() && State.PlotTime >= 0;
+}
+
+void TForm1::NoteRunning() {
+    if (IsRunning() != running_) {
+        running_ = !running_;
+        emit RunningChanged(running_);
+    }
+}
+
+bool TForm1::PageShown() const {
+    return Panel3->isVisible();
+}
+
+std::vector<QPushButton*> TForm1::ButtonsOf(Command command) const {
+    switch (command) {
+    case Command::Start:
+        return {Button1};
+    case Command::StopOrContinue:
+        return {Button3, Button7};
+    case Command::Turn:
+        return {Button10, Button11};
+    case Command::Info:
+        return {Button8};
+    case Command::Formulas:
+        return {Button4};
+    case Command::Back:
+        return {Button9};
+    case Command::End:
+        return {Button2};
+    }
+    return {};
+}
+
+void TForm1::Perform(Command command) {
+    // Of two buttons on the same place, the one that is shown.
+    const auto buttons = ButtonsOf(command);
+    QPushButton* shown = buttons.front();
+    if (buttons.size() > 1 && shown->isHidden()) {
+        shown = buttons.back();
+    }
+    shown->click();
+}
+
+void TForm1::HintCommand(Command command, const QString& keys) {
+    for (QPushButton* button : ButtonsOf(command)) {
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys));
+    }
+}
+
+void TForm1::PlaceOverChart(QWidget* overlay) {
+    overlay->setGeometry(PaintBox2->geometry());
+    overlay->stackUnder(Panel2);
+}
+
+void TForm1::PlaceOverScene(QWidget* overlay) {
+    overlay->setGeometry(PaintBox1->geometry());
+    overlay->stackUnder(Panel2);
+}
+
+void TForm1::WatchChartPointer(QObject* watcher) {
+    // The chart surface lets the pointer through to the axes picture beneath it.
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(watcher);
+}
+
+void TForm1::DescribeViews(const QString& chart, const QString& scene) {
+    PaintBox2->setAccessibleDescription(chart);
+    PaintBox1->setAccessibleDescription(scene);
+}
+
+QImage TForm1::ChartPicture() const {
+    return PaintBox2->grab().toImage();
+}
+
+QImage TForm1::ScenePicture() const {
+    // The scene's place in the window, with whatever lies over it there.
+    return const_cast<TForm1*>(this)->grab(PaintBox1->geometry()).toImage();
+}
+
 void TForm1::RenderScene(std::int32_t order) {
     if (const auto corners = SceneBitmap->RenderScene(order, State, {RadioButton1->isChecked()})) {
         State.ProjectedCorners = *corners;
@@ -154,6 +243,7 @@ void TForm1::FormActivate() {
     Edit1->setText(QString::number(ScrollBar1->value()));
     ShowMassRatio();
     Enable(Timer4);
+    NoteRunning();
 }
 
 void TForm1::Timer4Timer() {
@@ -170,6 +260,7 @@ void TForm1::Timer4Timer() {
         Chart.RestartSweep(State);
     }
     RepaintChart();
+    NoteRunning();
 }
 
 void TForm1::Button1Click() {
@@ -182,12 +273,14 @@ void TForm1::Button1Click() {
     RepaintChart();
     StartRun(State);
     Enable(Timer4);
+    NoteRunning();
 }
 
 void TForm1::Button3Click() {
     Timer4->stop();
     Button3->hide();
     Button7->show();
+    NoteRunning();
 }
 
 void TForm1::Button7Click() {
@@ -200,10 +293,12 @@ void TForm1::ContinueRun() {
     Enable(Timer4);
     Button7->hide();
     Button3->show();
+    NoteRunning();
 }
 
 void TForm1::Button2Click() {
     Timer4->stop();
+    NoteRunning();
     close();
 }
 
@@ -323,6 +418,7 @@ void TForm1::ShowPage(PictureBox* shown, PictureBox* hidden) {
     shown->show();
     Button3Click();
     Timer4->stop();
+    NoteRunning();
 }
 
 void TForm1::Button9Click() {

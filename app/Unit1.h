@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -63,8 +64,36 @@ public:
     void ScrollBar4Change();
     void TrackBar1Change();
 
+    // What the instruments beside the window see of it and may do; nothing else of it is
+    // theirs to touch.
+    const SimulationState& Simulation() const { return State; }
+    const VelocityChart& Curve() const { return Chart; }
     // Where the sliders stand now.
     SliderPositions Sliders() const;
+    // Moves the four orbit sliders through their own change handlers, as the student would.
+    void SetSliders(const SliderPositions& sliders);
+    // The simulation ticks on its own, past the first picture.
+    bool IsRunning() const;
+    // An explanation page lies over the scene.
+    bool PageShown() const;
+
+    enum class Command { Start, StopOrContinue, Turn, Info, Formulas, Back, End };
+    // What the command's button does when clicked: its handler runs, also while the button is
+    // hidden, and nothing happens while it is disabled.
+    void Perform(Command command);
+    // The keys of a command, named in its buttons' tool tips.
+    void HintCommand(Command command, const QString& keys);
+
+    // Marks that come and go lie on overlays over the chart or the scene, below every panel.
+    void PlaceOverChart(QWidget* overlay);
+    void PlaceOverScene(QWidget* overlay);
+    // The pointer's moves, clicks and leaving over the chart go to `watcher`'s event filter.
+    void WatchChartPointer(QObject* watcher);
+    // What a screen reader says the chart and the scene show.
+    void DescribeViews(const QString& chart, const QString& scene);
+    // The chart (axes and curve) and the scene as they are shown.
+    QImage ChartPicture() const;
+    QImage ScenePicture() const;
 
     SimulationState State{};
     std::unique_ptr<Scene> SceneBitmap;
@@ -135,6 +164,11 @@ public:
 signals:
     // The scene was drawn anew: by a tick, a slider, an option or the first picture.
     void SceneDrawn();
+    // One of the four orbit sliders moved, after its handler ran.
+    void SlidersChanged();
+    // The chart scale moved: the picture of the curve was erased.
+    void ChartScaleChanged();
+    void RunningChanged(bool running);
 
 protected:
     bool event(QEvent* event) override;
@@ -161,8 +195,12 @@ private:
     void ShowEccentricity();
     void ShowPeriastronAngle();
     void StopTimers();
+    // Tells whether the simulation started or stopped running.
+    void NoteRunning();
+    std::vector<QPushButton*> ButtonsOf(Command command) const;
 
     bool activated_ = false;
+    bool running_ = false;
     FramePacer* frames_;
 };
 

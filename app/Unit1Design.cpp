@@ -352,6 +352,11 @@ void TForm1::ConnectEvents() {
     Bind(this, ScrollBar3, &QScrollBar::valueChanged, &TForm1::ScrollBar3Change);
     Bind(this, ScrollBar4, &QScrollBar::valueChanged, &TForm1::ScrollBar4Change);
     Bind(this, TrackBar1, &QSlider::valueChanged, &TForm1::TrackBar1Change);
+    // After the handlers, for what lies beside the window.
+    for (QScrollBar* slider : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4}) {
+        connect(slider, &QScrollBar::valueChanged, this, &TForm1::SlidersChanged);
+    }
+    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::ChartScaleChanged);
     Bind(this, Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
     Bind(this, Timer3, &QTimer::timeout, &TForm1::Timer3Timer);
     Bind(this, Timer4, &QTimer::timeout, &TForm1::Timer4Timer);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
-#include <QScrollBar>
 
 #include <QIcon>
 #include <QPixmap>
@@ -23,7 +22,6 @@ void Describe() {
 
 // The values of the command line, set through the sliders as if the student had moved them.
 void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::Program& program) {
-    doppelstern::TForm1& form = program.form;
     if (choice.system) {
         const auto systems = doppelstern::RealSystems();
         for (std::size_t k = 0; k < systems.size(); ++k) {
@@ -32,11 +30,7 @@ void ApplyChoice(const doppelstern::CommandLineChoice& choice, doppelstern::Prog
             }
         }
     }
-    const doppelstern::SliderPositions sliders = choice.Sliders();
-    form.ScrollBar1->setValue(sliders.inclination);
-    form.ScrollBar2->setValue(sliders.massRatio);
-    form.ScrollBar3->setValue(sliders.eccentricity);
-    form.ScrollBar4->setValue(sliders.periastron);
+    program.form.SetSliders(choice.Sliders());
     if (choice.task) {
         program.desk.LoadTask(QString::fromStdString(doppelstern::EncodeTask(*choice.task)));
     }

@@ -38,18 +38,18 @@ struct DesignedControl {
     int fontPixels = 13;
     bool bold = false;
     Rgb textColour = OpaqueRgb(0, 0, 0);
-    Rgb fill = OpaqueRgb(0, 0, 0);    // shapes and panels; a panel of alpha 0 keeps the standard look
+    Rgb fill = OpaqueRgb(0, 0, 0); // shapes and panels; a panel of alpha 0 keeps the standard look
     Rgb outline = OpaqueRgb(0, 0, 0); // shapes
     const SliderRange* range = nullptr;
     bool hidden = false;
     bool readOnly = false;
-    bool wrapped = false;      // labels on several lines
-    bool rightAligned = false; // labels
-    bool checked = false;      // radio buttons and check boxes
-    const char* picture = "";  // the picture's name; see LocalisedPicture
+    bool wrapped = false;          // labels on several lines
+    bool rightAligned = false;     // labels
+    bool checked = false;          // radio buttons and check boxes
+    const char* picture = "";      // the picture's name; see LocalisedPicture
     bool localisedPicture = false; // pictures that carry text come in the window's language
-    bool seldomSeen = false;   // pictures decoded only while shown, like the pages
-    int interval = 0;          // timers, milliseconds
+    bool seldomSeen = false;       // pictures decoded only while shown, like the pages
+    int interval = 0;              // timers, milliseconds
 };
 
 // In the window's stacking order: among the plain elements a later one lies above an earlier one.
