@@ -20,9 +20,7 @@ namespace {
 const QRect HelpLinePlace(1012, 663, 340, 49);
 
 void Bind(TForm1& form, const QKeySequence& keys, std::function<void()> action) {
-    auto* shortcut = new QShortcut(keys, &form);
-    QObject::connect(shortcut, &QShortcut::activated, &form,
-                     [action = std::move(action)] { ErrorGuard::Run(action); });
+    ConnectGuarded(new QShortcut(keys, &form), &QShortcut::activated, &form, std::move(action));
 }
 
 void Bind(TForm1& form, const QKeySequence& keys, TForm1::Command command) {

@@ -2,6 +2,7 @@
 
 #include "Text.h"
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -44,5 +45,15 @@ private:
     static void Show(const QString& text);
     static bool open_;
 };
+
+// Connects `signal` of `sender` to `handler`, run through the guard whenever the signal comes;
+// the signal's arguments are not passed on (a handler asks the sender for what it needs).
+// The connection ends with `context`.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, const QObject* context,
+                                       Handler handler) {
+    return QObject::connect(sender, signal, context,
+                            [handler = std::move(handler)] { ErrorGuard::Run(handler); });
+}
 
 } // namespace doppelstern

@@ -311,55 +311,44 @@ void TForm1::SetFocusOrder() {
     }
 }
 
-namespace {
-
-// Every handler runs through the one error guard.
-template <typename Sender, typename Signal>
-void Bind(TForm1* form, Sender* sender, Signal signal, void (TForm1::*handler)()) {
-    QObject::connect(sender, signal, form,
-                     [form, handler] { ErrorGuard::Run([&] { (form->*handler)(); }); });
-}
-
-} // namespace
-
 void TForm1::ConnectEvents() {
-    Bind(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
-    Bind(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
-    Bind(this, Button3, &QPushButton::clicked, &TForm1::Button3Click);
-    Bind(this, Button4, &QPushButton::clicked, &TForm1::Button4Click);
-    Bind(this, Button5, &QPushButton::clicked, &TForm1::Button5Click);
-    Bind(this, Button7, &QPushButton::clicked, &TForm1::Button7Click);
-    Bind(this, Button8, &QPushButton::clicked, &TForm1::Button8Click);
-    Bind(this, Button9, &QPushButton::clicked, &TForm1::Button9Click);
-    Bind(this, Button10, &QPushButton::clicked, &TForm1::Button10Click);
-    Bind(this, Button11, &QPushButton::clicked, &TForm1::Button11Click);
+    ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    ConnectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    ConnectGuarded(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    ConnectGuarded(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    ConnectGuarded(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    ConnectGuarded(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    ConnectGuarded(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
     // A check box reports every toggle, after its new state is set.
-    Bind(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+    ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     // A radio button reports only when it becomes selected.
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool selected) {
-        if (selected) {
-            ErrorGuard::Run([this] { RadioButton1Click(); });
+    ConnectGuarded(RadioButton1, &QRadioButton::toggled, this, [this] {
+        if (RadioButton1->isChecked()) {
+            RadioButton1Click();
         }
     });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool selected) {
-        if (selected) {
-            ErrorGuard::Run([this] { RadioButton2Click(); });
+    ConnectGuarded(RadioButton2, &QRadioButton::toggled, this, [this] {
+        if (RadioButton2->isChecked()) {
+            RadioButton2Click();
         }
     });
     // valueChanged comes once for every actual change, never for the same value.
-    Bind(this, ScrollBar1, &QScrollBar::valueChanged, &TForm1::ScrollBar1Change);
-    Bind(this, ScrollBar2, &QScrollBar::valueChanged, &TForm1::ScrollBar2Change);
-    Bind(this, ScrollBar3, &QScrollBar::valueChanged, &TForm1::ScrollBar3Change);
-    Bind(this, ScrollBar4, &QScrollBar::valueChanged, &TForm1::ScrollBar4Change);
-    Bind(this, TrackBar1, &QSlider::valueChanged, &TForm1::TrackBar1Change);
+    ConnectGuarded(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+    ConnectGuarded(ScrollBar2, &QScrollBar::valueChanged, this, [this] { ScrollBar2Change(); });
+    ConnectGuarded(ScrollBar3, &QScrollBar::valueChanged, this, [this] { ScrollBar3Change(); });
+    ConnectGuarded(ScrollBar4, &QScrollBar::valueChanged, this, [this] { ScrollBar4Change(); });
+    ConnectGuarded(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     // After the handlers, for what lies beside the window.
     for (QScrollBar* slider : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4}) {
         connect(slider, &QScrollBar::valueChanged, this, &TForm1::SlidersChanged);
     }
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::ChartScaleChanged);
-    Bind(this, Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
-    Bind(this, Timer3, &QTimer::timeout, &TForm1::Timer3Timer);
-    Bind(this, Timer4, &QTimer::timeout, &TForm1::Timer4Timer);
+    ConnectGuarded(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    ConnectGuarded(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+    ConnectGuarded(Timer4, &QTimer::timeout, this, [this] { Timer4Timer(); });
 }
 
 } // namespace doppelstern

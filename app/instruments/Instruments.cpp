@@ -49,20 +49,15 @@ Instruments::Instruments(TForm1& form, Lesson& lesson)
     form.PlaceOverScene(sceneRings_);
     form.WatchChartPointer(this);
 
-    connect(&form, &TForm1::SlidersChanged, this,
-            [this] { ErrorGuard::Run([this] { SlidersMoved(); }); });
-    connect(&form, &TForm1::SceneDrawn, this,
-            [this] { ErrorGuard::Run([this] { SceneDrawn(); }); });
-    connect(&form, &TForm1::ChartScaleChanged, this, [this] {
-        ErrorGuard::Run([this] {
-            DropMarksOfAnErasedCurve();
-            RedrawChartMarks();
-        });
+    ConnectGuarded(&form, &TForm1::SlidersChanged, this, [this] { SlidersMoved(); });
+    ConnectGuarded(&form, &TForm1::SceneDrawn, this, [this] { SceneDrawn(); });
+    ConnectGuarded(&form, &TForm1::ChartScaleChanged, this, [this] {
+        DropMarksOfAnErasedCurve();
+        RedrawChartMarks();
     });
-    connect(&form, &TForm1::RunningChanged, this,
-            [this] { ErrorGuard::Run([this] { DescribeViews(); }); });
-    connect(panel_->SystemChoice(), &QComboBox::activated, this,
-            [this](int index) { ErrorGuard::Run([this, index] { ChooseSystem(index); }); });
+    ConnectGuarded(&form, &TForm1::RunningChanged, this, [this] { DescribeViews(); });
+    ConnectGuarded(panel_->SystemChoice(), &QComboBox::activated, this,
+                   [this] { ChooseSystem(panel_->SystemChoice()->currentIndex()); });
     markedErasures_ = form.Curve().Erasures();
     ShowEvaluation();
 }
@@ -70,10 +65,11 @@ Instruments::Instruments(TForm1& form, Lesson& lesson)
 bool Instruments::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove:
-        MovePointer(static_cast<QMouseEvent*>(event)->position().toPoint());
+        ErrorGuard::Run(
+            [&] { MovePointer(static_cast<QMouseEvent*>(event)->position().toPoint()); });
         break;
     case QEvent::Leave:
-        MovePointer(std::nullopt);
+        ErrorGuard::Run([&] { MovePointer(std::nullopt); });
         break;
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -46,9 +46,8 @@ const QRect BoxPlace(1012, 444, 340, 211);
 }
 
 template <typename Handler>
-void Guarded(QObject* context, QAbstractButton* button, Handler handler) {
-    QObject::connect(button, &QAbstractButton::clicked, context,
-                     [handler] { ErrorGuard::Run(handler); });
+void OnClick(QObject* context, QAbstractButton* button, Handler handler) {
+    ConnectGuarded(button, &QAbstractButton::clicked, context, std::move(handler));
 }
 
 std::uint32_t FreshSeed() {
@@ -64,13 +63,13 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
     box_->setGeometry(BoxPlace);
     box_->show();
 
-    Guarded(this, box_->Observe, [this] { ObserveNow(); });
-    Guarded(this, box_->Reroll, [this] { RerollSeed(FreshSeed()); });
-    Guarded(this, box_->Clear, [this] { ClearObservations(); });
-    Guarded(this, box_->Fit, [this] { FitNow(); });
-    Guarded(this, box_->NewTask, [this] { NewTask(FreshSeed()); });
-    Guarded(this, box_->Resolve, [this] { ResolveTask(); });
-    Guarded(this, box_->LoadTask, [this] {
+    OnClick(this, box_->Observe, [this] { ObserveNow(); });
+    OnClick(this, box_->Reroll, [this] { RerollSeed(FreshSeed()); });
+    OnClick(this, box_->Clear, [this] { ClearObservations(); });
+    OnClick(this, box_->Fit, [this] { FitNow(); });
+    OnClick(this, box_->NewTask, [this] { NewTask(FreshSeed()); });
+    OnClick(this, box_->Resolve, [this] { ResolveTask(); });
+    OnClick(this, box_->LoadTask, [this] {
         bool ok = false;
         const QString code =
             QInputDialog::getText(&form_, tr("Aufgabe laden"), tr("Code der Aufgabe:"),
@@ -79,28 +78,25 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
             LoadTask(code);
         }
     });
-    Guarded(this, box_->Import, [this] {
+    OnClick(this, box_->Import, [this] {
         const QString path = QFileDialog::getOpenFileName(&form_, tr("Beobachtungen importieren"),
                                                           QString(), tr("CSV-Dateien (*.csv)"));
         if (!path.isEmpty()) {
             ImportObservations(path);
         }
     });
-    Guarded(this, box_->Print, [this] { PrintWithPreview(); });
-    connect(box_->HideModelCurve, &QCheckBox::toggled, this,
-            [this] { ErrorGuard::Run([this] { FollowSliders(); }); });
+    OnClick(this, box_->Print, [this] { PrintWithPreview(); });
+    ConnectGuarded(box_->HideModelCurve, &QCheckBox::toggled, this, [this] { FollowSliders(); });
 
     QMenu* menu = box_->ExportMenu;
     const auto action = [this, menu](const QString& text, const QString& filter,
                                      const QString& name,
                                      void (ObservationDesk::*write)(const QString&) const) {
-        connect(menu->addAction(text), &QAction::triggered, this, [=, this] {
-            ErrorGuard::Run([&] {
-                const QString path = AskSavePath(text, filter, name);
-                if (!path.isEmpty()) {
-                    (this->*write)(path);
-                }
-            });
+        ConnectGuarded(menu->addAction(text), &QAction::triggered, this, [=, this] {
+            const QString path = AskSavePath(text, filter, name);
+            if (!path.isEmpty()) {
+                (this->*write)(path);
+            }
         });
     };
     const QString csv = tr("CSV-Dateien (*.csv)"), png = tr("PNG-Bilder (*.png)");
@@ -120,14 +116,11 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
     connect(point, &QAction::toggled, this, [this](bool on) { csvWithPoint_ = on; });
 
     // The model curve and the fit quality follow the sliders; the observations stay.
-    connect(&form, &TForm1::SlidersChanged, this,
-            [this] { ErrorGuard::Run([this] { FollowSliders(); }); });
-    connect(&instruments, &Instruments::SystemChosen, this, [this] {
-        ErrorGuard::Run([this] {
-            ShowSigmaUnit();
-            ShowFit();
-            FollowSliders();
-        });
+    ConnectGuarded(&form, &TForm1::SlidersChanged, this, [this] { FollowSliders(); });
+    ConnectGuarded(&instruments, &Instruments::SystemChosen, this, [this] {
+        ShowSigmaUnit();
+        ShowFit();
+        FollowSliders();
     });
     ShowSigmaUnit();
     ShowPlan();
