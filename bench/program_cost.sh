@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# The real program's cost, measured from outside under a virtual X server: the time from start
-# to the first picture, CPU time per second while the simulation runs (100 ticks a second) and
-# at rest after Stop, and the peak resident memory. Prints each run and the medians of them.
+# The real program's cost, measured from outside under a virtual X server, beside the floor: a
+# bare window of the designed geometry that paints a picture of the scene's size and a disc a
+# hundred times a second (bench/Floor.cpp). For each program: the time from start to the first
+# picture, CPU time per second while the simulation runs (100 ticks a second) and at rest after
+# Stop, and the peak resident memory. The programs are measured in turns, run by run, so that a
+# drift of the shared machine's speed falls on all of them alike; the medians are printed beside
+# the floor's, as ratios, and for memory as the difference.
 #
-#   bench/program_cost.sh [BUILD_FOLDER] [RUNS] [SECONDS]
+#   bench/program_cost.sh [BUILD_FOLDER] [RUNS] [SECONDS] [MORE_PROGRAMS...]
+#
+# MORE_PROGRAMS are further builds of the program to measure in the same turns, such as the one
+# before a change.
 set -euo pipefail
 build=${1:-build}
 runs=${2:-3}
 seconds=${3:-10}
-program=$build/app/doppelstern
+shift $(($# < 3 ? $# : 3))
 probe=$build/bench/first_picture
+programs=("$build/bench/floor_window" "$build/app/doppelstern" "$@")
 caption="Radialgeschwindigkeiten in Doppelsternsystemen"
-[[ -x $program && -x $probe ]] || { echo "program_cost: build first ($program, $probe)" >&2; exit 2; }
+[[ -x $probe ]] || { echo "program_cost: build first ($probe)" >&2; exit 2; }
+for program in "${programs[@]}"; do
+    [[ -x $program ]] || { echo "program_cost: no program $program" >&2; exit 2; }
+done
 
 # CPU time of all the process's threads, in nanoseconds.
 cpu_ns() {
@@ -37,17 +48,18 @@ percent_of_core() { # pid xserver-pid seconds
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-results=$(mktemp)
+results=$(mktemp -d)
 pid=""
 xvfb=""
 cleanup() {
     [[ -n $pid ]] && kill "$pid" 2>/dev/null
     [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-    rm -f "$results"
+    rm -rf "$results"
 }
 trap cleanup EXIT
-for run in $(seq "$runs"); do
-    display=""
+
+measure() { # index program run
+    local display="" n window first running server_running resting server_resting peak_kib
     for n in $(seq 300 400); do
         [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
         display=:$n
@@ -58,7 +70,7 @@ for run in $(seq "$runs"); do
     export DISPLAY=$display
     for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-    read -r pid first < <(env -u QT_QPA_PLATFORM "$probe" "$program" "$caption")
+    read -r pid first < <(env -u QT_QPA_PLATFORM "$probe" "$2" "$caption")
     window=$(xdotool search --name "^$caption\$" | head -n 1)
     # Start, then a second for the timers to settle before measuring.
     xdotool mousemove --window "$window" 555 687 click 1
@@ -77,14 +89,28 @@ for run in $(seq "$runs"); do
     pid=""
     xvfb=""
 
-    printf 'run %d: first picture %s ms, running %s %% of a core (X server %s %%), at rest %s %% (X server %s %%), peak %s MiB\n' \
-        "$run" "$first" "$running" "$server_running" "$resting" "$server_resting" \
+    printf 'run %d, %s: first picture %s ms, running %s %% of a core (X server %s %%), at rest %s %% (X server %s %%), peak %s MiB\n' \
+        "$3" "$2" "$first" "$running" "$server_running" "$resting" "$server_resting" \
         "$(awk -v k="$peak_kib" 'BEGIN { printf "%.1f", k / 1024 }')"
-    echo "$first $running $resting $peak_kib $server_running $server_resting" >>"$results"
+    echo "$first $running $resting $peak_kib" >>"$results/$1"
+}
+
+for run in $(seq "$runs"); do
+    for k in "${!programs[@]}"; do
+        measure "$k" "${programs[$k]}" "$run"
+    done
 done
 
-printf 'median of %d runs: first picture %s ms, running %s %% of a core (X server %s %%), at rest %s %% (X server %s %%), peak %s MiB\n' \
-    "$runs" "$(cut -d' ' -f1 "$results" | median)" "$(cut -d' ' -f2 "$results" | median)" \
-    "$(cut -d' ' -f5 "$results" | median)" "$(cut -d' ' -f3 "$results" | median)" \
-    "$(cut -d' ' -f6 "$results" | median)" \
-    "$(cut -d' ' -f4 "$results" | median | awk '{ printf "%.1f", $1 / 1024 }')"
+column_median() { cut -d' ' -f"$2" "$results/$1" | median; }
+floor=(0 "$(column_median 0 1)" "$(column_median 0 2)" "$(column_median 0 3)" "$(column_median 0 4)")
+for k in "${!programs[@]}"; do
+    first=$(column_median "$k" 1)
+    running=$(column_median "$k" 2)
+    resting=$(column_median "$k" 3)
+    peak=$(column_median "$k" 4)
+    awk -v name="${programs[$k]}" -v runs="$runs" -v f="$first" -v r="$running" -v s="$resting" \
+        -v p="$peak" -v ff="${floor[1]}" -v fr="${floor[2]}" -v fs="${floor[3]}" -v fp="${floor[4]}" \
+        'function ratio(a, b) { return b > 0 ? sprintf("%.2fx", a / b) : "-" }
+         BEGIN { printf "median of %d runs, %s: first picture %s ms (%s the floor), running %s %% (%s), at rest %s %% (%s), peak %.1f MiB (%+.1f MiB)\n",
+                 runs, name, f, ratio(f, ff), r, ratio(r, fr), s, ratio(s, fs), p / 1024, (p - fp) / 1024 }'
+done
