@@ -29,7 +29,7 @@ struct Observed {
             program.form.Timer4Timer();
         }
         program.form.Button3->click();
-        program.desk.Box()->Count->setValue(500);
+        program.form.findChild<ObservationsBox*>()->Count->setValue(500);
         program.desk.ObserveNow();
         QApplication::processEvents();
     }

@@ -29,12 +29,7 @@ public:
     // The chart's marks, one overlay for each lifetime, bottom up: the model curve follows the
     // sliders, the observations stay until new ones come, the markers follow clicks and the
     // cursor the pointer, so that each change redraws only its own.
-    PictureOverlay* ModelCurveView() const { return modelCurve_; }
-    PictureOverlay* ObservationsView() const { return observations_; }
-    PictureOverlay* MarkersView() const { return markers_; }
-    PictureOverlay* CursorView() const { return cursor_; }
     std::vector<PictureOverlay*> ChartOverlays() const;
-    PictureOverlay* SceneRingsView() const { return sceneRings_; }
 
     // A click on the chart at a point of the chart, in its own pixels: the first sets marker A,
     // the second B, a further one moves the nearer.

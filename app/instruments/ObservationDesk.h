@@ -25,8 +25,6 @@ class ObservationDesk : public QObject {
 public:
     ObservationDesk(TForm1& form, Instruments& instruments, Lesson& lesson);
 
-    ObservationsBox* Box() const { return box_; }
-
     // The box's buttons, for the keyboard and for tests.
     void ObserveNow();
     void RerollSeed(std::uint32_t seed);

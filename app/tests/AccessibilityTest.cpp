@@ -84,7 +84,7 @@ private slots:
             after = after->nextInFocusChain();
         }
         QVERIFY(after != nullptr);
-        QVERIFY2(w.instruments.Panel()->isAncestorOf(after) || w.desk.Box()->isAncestorOf(after),
+        QVERIFY2(w.instruments.Panel()->isAncestorOf(after) || w.Box().isAncestorOf(after),
                  qPrintable(after->objectName()));
     }
 

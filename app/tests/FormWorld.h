@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorGuard.h"
+#include "ObservationsBox.h"
 #include "Program.h"
 #include "Views.h"
 
@@ -78,6 +79,14 @@ struct FormWorld : ErrorRecorder {
             }
         }
     }
+
+    // The parts of the window that its code finds by name only: the overlays of the chart
+    // ("ModelCurveMarks", "ObservationMarks", "MarkerMarks", "CursorMarks") and of the scene
+    // ("SceneRings"), and the observations box.
+    PictureOverlay* Overlay(const char* name) const {
+        return form.findChild<PictureOverlay*>(QString::fromLatin1(name));
+    }
+    ObservationsBox& Box() const { return *form.findChild<ObservationsBox*>(); }
 
     TimerHold hold;
     Program program;

@@ -116,9 +116,9 @@ private slots:
         w.ClickAtSample(w.Highest());
         w.ClickAtSample(w.Lowest());
         QTest::mouseMove(w.form.Image1, QPoint(200, 100));
-        QVERIFY(w.instruments.MarkersView()->isVisible());
-        QVERIFY(w.instruments.CursorView()->isVisible());
-        QVERIFY(w.instruments.SceneRingsView()->isVisible());
+        QVERIFY(w.Overlay("MarkerMarks")->isVisible());
+        QVERIFY(w.Overlay("CursorMarks")->isVisible());
+        QVERIFY(w.Overlay("SceneRings")->isVisible());
         QVERIFY(w.form.SceneBitmap->SceneBitmap().Pixels() == scene);
         QVERIFY(w.form.Chart.Surface().Pixels() == curve);
         // Marker A's ring lies around the star's recorded place, projected with this view.
@@ -126,7 +126,7 @@ private slots:
         const ScreenPoint centre =
             ViewPoint(ViewTransform(w.form.State.Inclination, w.form.State.ViewAngle), a.starX,
                       a.starY, a.bodyZ);
-        const QImage& rings = w.instruments.SceneRingsView()->Image();
+        const QImage& rings = w.Overlay("SceneRings")->Image();
         const int radius = w.form.State.StarRadius + 5;
         for (const QPoint& onRing :
              {QPoint(centre.x + radius, centre.y), QPoint(centre.x - radius, centre.y),
@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(qAlpha(rings.pixel(centre.x, centre.y)), 0);
         // Above the views, below every panel and the pages.
         const auto order = w.form.children();
-        QVERIFY(order.indexOf(w.instruments.SceneRingsView()) > order.indexOf(w.form.PaintBox1));
-        QVERIFY(order.indexOf(w.instruments.SceneRingsView()) < order.indexOf(w.form.Panel3));
+        QVERIFY(order.indexOf(w.Overlay("SceneRings")) > order.indexOf(w.form.PaintBox1));
+        QVERIFY(order.indexOf(w.Overlay("SceneRings")) < order.indexOf(w.form.Panel3));
         for (const PictureOverlay* layer : w.instruments.ChartOverlays()) {
             QVERIFY(order.indexOf(layer) > order.indexOf(w.form.PaintBox2));
             QVERIFY(order.indexOf(layer) < order.indexOf(w.form.Panel2));
@@ -175,7 +175,7 @@ private slots:
         MeasuredWorld w;
         w.ClickAtSample(w.Highest());
         w.ClickAtSample(w.Lowest());
-        QVERIFY(w.instruments.SceneRingsView()->isVisible());
+        QVERIFY(w.Overlay("SceneRings")->isVisible());
         switch (way) {
         case 0:
             w.ClickAtSample(w.Highest(), Qt::RightButton);
@@ -196,7 +196,7 @@ private slots:
         }
         QVERIFY(!w.lesson.MarkerA());
         QVERIFY(!w.lesson.MarkerB());
-        QVERIFY(!w.instruments.SceneRingsView()->isVisible());
+        QVERIFY(!w.Overlay("SceneRings")->isVisible());
         QCOMPARE(w.Value("K_measured"), QStringLiteral("–"));
     }
 
@@ -206,11 +206,11 @@ private slots:
         MeasuredWorld w;
         const ChartSample& sample = w.form.Chart.Samples()[100];
         QTest::mouseMove(w.form.Image1, QPoint(ChartColumn(sample.plotTime), 150));
-        QVERIFY(w.instruments.CursorView()->isVisible());
+        QVERIFY(w.Overlay("CursorMarks")->isVisible());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(w.form.Image1, &leave);
-        QVERIFY(!w.instruments.CursorView()->isVisible());
-        QVERIFY(w.instruments.CursorView()->IsEmpty());
+        QVERIFY(!w.Overlay("CursorMarks")->isVisible());
+        QVERIFY(w.Overlay("CursorMarks")->IsEmpty());
     }
 
     // The panel follows every slider at once, with the formula's numbers.

@@ -39,9 +39,8 @@ struct DeskWorld : testing::FormWorld {
         form.resize(1366, 768);
         ShowAndActivate();
     }
-    ObservationsBox& Box() { return *desk.Box(); }
     int ModelCurvePixels() {
-        return testing::CountImagePixels(instruments.ModelCurveView()->Image(),
+        return testing::CountImagePixels(Overlay("ModelCurveMarks")->Image(),
                                          qPremultiply(ModelCurveColour.rgba()));
     }
 };
@@ -71,8 +70,8 @@ private slots:
         w.desk.ObserveNow();
         const auto observations = w.lesson.Observations();
         QCOMPARE(observations.size(), std::size_t(20));
-        QVERIFY(w.instruments.ObservationsView()->isVisible());
-        QVERIFY(w.instruments.ModelCurveView()->isVisible());
+        QVERIFY(w.Overlay("ObservationMarks")->isVisible());
+        QVERIFY(w.Overlay("ModelCurveMarks")->isVisible());
         QCOMPARE(w.Box().QualityLine->text(),
                  QStringLiteral("χ²/FG = –, rms = %1").arg(QLocale().toString(0.0, 'f', 2)));
         const int curveBefore = w.ModelCurvePixels();
@@ -82,11 +81,11 @@ private slots:
         QVERIFY(w.Box().QualityLine->text() != QStringLiteral("χ²/FG = –, rms = 0.00"));
         w.Box().HideModelCurve->setChecked(true);
         QCOMPARE(w.ModelCurvePixels(), 0);
-        QVERIFY(w.instruments.ObservationsView()->isVisible());
+        QVERIFY(w.Overlay("ObservationMarks")->isVisible());
         w.desk.ClearObservations();
         QVERIFY(w.lesson.Observations().empty());
-        QVERIFY(!w.instruments.ObservationsView()->isVisible());
-        QVERIFY(!w.instruments.ModelCurveView()->isVisible());
+        QVERIFY(!w.Overlay("ObservationMarks")->isVisible());
+        QVERIFY(!w.Overlay("ModelCurveMarks")->isVisible());
         QVERIFY(w.errors.isEmpty());
     }
 
@@ -299,17 +298,17 @@ private slots:
         DeskWorld w;
         w.desk.NewTask(1);
         QApplication::processEvents();
-        const QRect place = w.desk.Box()->geometry();
+        const QRect place = w.Box().geometry();
         QVERIFY(place.left() >= 1012 && place.right() < 1352);
         QVERIFY(place.top() >= w.instruments.Panel()->geometry().bottom());
         QVERIFY(place.bottom() < 663);
-        for (const QLabel* label : w.desk.Box()->findChildren<QLabel*>()) {
+        for (const QLabel* label : w.Box().findChildren<QLabel*>()) {
             if (label->isVisible()) {
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(label->text()));
             }
         }
-        for (const QPushButton* button : w.desk.Box()->findChildren<QPushButton*>()) {
+        for (const QPushButton* button : w.Box().findChildren<QPushButton*>()) {
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
                      qPrintable(button->text()));
         }
