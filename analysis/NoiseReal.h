@@ -2,6 +2,7 @@
 
 #include "PortableMath.h"
 
+#include <compare>
 #include <limits>
 #include <type_traits>
 
