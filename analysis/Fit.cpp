@@ -143,6 +143,8 @@ struct Solved {
 std::optional<Solved> SolveFrom(const CurveResiduals& residuals, std::array<double, 3> start) {
     FreeCurve curve(residuals);
     Eigen::LevenbergMarquardt<FreeCurve> solver(curve);
+    // Stop where a step changes the sum of squares or the parameters by no more than a few
+    // roundings; noiseless observations give the sliders back to a millionth that way.
     solver.setFtol(1e-14);
     solver.setXtol(1e-14);
     solver.setMaxfev(200);
