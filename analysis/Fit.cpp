@@ -21,8 +21,8 @@ using fit::Dual;
 constexpr double TwoPiDouble = 6.283185307179586477;
 constexpr double TimeStep = 0.004;
 constexpr double MaxEccentricity = 0.9;
-// Singular values below this fraction of the largest are taken as zero in the covariance.
-constexpr double SmallestSingularValueRatio = 1e-7;
+// Eigenvalues of J^T J below this fraction of the largest are taken as zero in the covariance.
+constexpr double SmallestEigenvalueRatio = 1e-14;
 
 // The simulation's Euler step of the anomaly, for doubles and for dual numbers alike.
 template <typename T> void StepAnomaly(T& anomaly, const T& eccentricity, const T& root3) {
@@ -160,22 +160,27 @@ std::optional<Solved> SolveFrom(const CurveResiduals& residuals, std::array<doub
     return Solved{p, chiSquare};
 }
 
-// (J^T J)^-1 of the weighted residuals at p, from the singular values of J: directions that
-// the observations do not determine are left out (a pseudo-inverse) instead of blowing up.
+// (J^T J)^-1 of the weighted residuals at p. Directions that the observations do not determine
+// (eigenvalues of J^T J below SmallestEigenvalueRatio of the largest) are left out, a
+// pseudo-inverse, instead of blowing up. J^T J is summed coefficient by coefficient and taken
+// apart at its fixed size, 3 x 3: Eigen's products of larger matrices go through kernels whose
+// blocks, and with them the order of the sums, follow the processor's cache sizes.
 std::optional<Eigen::Matrix3d> Covariance(const CurveResiduals& residuals,
                                           const std::array<double, 3>& p) {
     const std::array<Dual, 3> at{Dual(p[0], 3, 0), Dual(p[1], 3, 1), Dual(p[2], 3, 2)};
-    const Eigen::JacobiSVD<Eigen::MatrixXd> svd(residuals.Jacobian(at), Eigen::ComputeThinV);
+    const Eigen::MatrixXd jacobian = residuals.Jacobian(at);
+    const Eigen::Matrix3d normal = jacobian.transpose().lazyProduct(jacobian);
+    const Eigen::JacobiSVD<Eigen::Matrix3d> svd(normal, Eigen::ComputeFullV);
     const Eigen::Vector3d s = svd.singularValues();
     if (!(s[0] > 0) || !s.allFinite()) {
         return std::nullopt;
     }
-    Eigen::Vector3d inverseSquares = Eigen::Vector3d::Zero();
-    for (int i = 0; i < 3 && s[i] >= SmallestSingularValueRatio * s[0]; ++i) {
-        inverseSquares[i] = 1 / (s[i] * s[i]);
+    Eigen::Vector3d inverse = Eigen::Vector3d::Zero();
+    for (int i = 0; i < 3 && s[i] >= SmallestEigenvalueRatio * s[0]; ++i) {
+        inverse[i] = 1 / s[i];
     }
     const Eigen::Matrix3d v = svd.matrixV();
-    return Eigen::Matrix3d(v * inverseSquares.asDiagonal() * v.transpose());
+    return Eigen::Matrix3d(v * inverse.asDiagonal() * v.transpose());
 }
 
 double Wrapped(double angle) {

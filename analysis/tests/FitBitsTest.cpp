@@ -29,16 +29,16 @@ TEST(FitBits, AreTheSameEverywhere) {
         std::uint64_t bits;
     } expected[] = {
         {"K", fit->semiAmplitude, 0x404164e4c38dc4f3u},              // 34.78823131964045
-        {"K error", fit->semiAmplitudeError, 0x3fdafbc74bf41224u},   // 0.4216173402531089
-        {"e", fit->eccentricity, 0x3fe2f33220e1db12u},               // 0.5921869890433718
-        {"e error", fit->eccentricityError, 0x3f7f718b26f053cbu},    // 0.007676642954739197
-        {"omega", fit->periastron, 0x3ffff7062cd18050u},             // 1.997808623382316
-        {"omega error", fit->periastronError, 0x3f86d64b6782102bu},  // 0.01115092191344765
+        {"K error", fit->semiAmplitudeError, 0x3fdafbc74bf41228u},   // 0.42161734025310915
+        {"e", fit->eccentricity, 0x3fe2f33220e1db12u},               // 0.5921869890433717
+        {"e error", fit->eccentricityError, 0x3f7f718b26f053cdu},    // 0.007676642954739199
+        {"omega", fit->periastron, 0x3ffff7062cd18050u},             // 1.9978086233823156
+        {"omega error", fit->periastronError, 0x3f86d64b6782102au},  // 0.011150921913447649
         {"chi2/dof", fit->chiSquarePerDegree, 0x3fd9a26370c77885u},  // 0.4005364037856299
         {"f(M)", fit->massFunction, 0x3fea1b87ddf80f98u},            // 0.8158606849033161
-        {"f(M) error", fit->massFunctionError, 0x3f9a340824eb2548u}, // 0.02558911061604377
-        {"M min", fit->minimumMass, 0x3ffe6800f57e4fbeu},            // 1.900391539534197
-        {"M min error", fit->minimumMassError, 0x3fa210009be4ceb0u}, // 0.03527833846092443
+        {"f(M) error", fit->massFunctionError, 0x3f9a340824eb254au}, // 0.025589110616043777
+        {"M min", fit->minimumMass, 0x3ffe6800f57e4fbeu},            // 1.9003915395341973
+        {"M min error", fit->minimumMassError, 0x3fa210009be4ceb2u}, // 0.035278338460924444
     };
     for (const auto& e : expected) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(e.value), e.bits) << e.name << " " << e.value;
