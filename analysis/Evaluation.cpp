@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Orbit.h"
+#include "PortableMath.h"
 
 #include <boost/math/tools/roots.hpp>
 
@@ -12,8 +13,8 @@
 namespace doppelstern {
 
 double SemiAmplitude(double massRatio, double inclination, double eccentricity) {
-    return 30 * massRatio / std::pow(1 + massRatio, 2.0 / 3.0) * std::abs(std::sin(inclination)) /
-           std::sqrt(1 - eccentricity * eccentricity);
+    return 30 * massRatio / portable::Pow(1 + massRatio, 2.0 / 3.0) *
+           std::abs(portable::Sin(inclination)) / std::sqrt(1 - eccentricity * eccentricity);
 }
 
 double MassFunction(double semiAmplitude, double eccentricity) {
@@ -40,8 +41,8 @@ double MinimumCompanionMass(double massFunction) {
 }
 
 double StarPeriastron(double periastronAngle, double inclination) {
-    const double shown =
-        std::sin(inclination) < 0 ? periastronAngle + static_cast<double>(Pi) : periastronAngle;
+    const double shown = portable::Sin(inclination) < 0 ? periastronAngle + static_cast<double>(Pi)
+                                                        : periastronAngle;
     const double turn = 2 * static_cast<double>(Pi);
     const double wrapped = std::fmod(shown, turn);
     return wrapped < 0 ? wrapped + turn : wrapped;

@@ -2,8 +2,10 @@
 
 #include "Constants.h"
 #include "Evaluation.h"
+#include "FitDual.h"
 
-#include <ceres/ceres.h>
+#include <Eigen/SVD>
+#include <unsupported/Eigen/LevenbergMarquardt>
 
 #include <algorithm>
 #include <array>
@@ -14,38 +16,39 @@ namespace doppelstern {
 
 namespace {
 
+using fit::Dual;
+
 constexpr double TwoPiDouble = 6.283185307179586477;
 constexpr double TimeStep = 0.004;
 constexpr double MaxEccentricity = 0.9;
+// Eigenvalues of J^T J below this fraction of the largest are taken as zero in the covariance.
+constexpr double SmallestEigenvalueRatio = 1e-14;
 
-// The simulation's Euler step of the anomaly, for doubles and for Ceres' dual numbers alike.
+// The simulation's Euler step of the anomaly, for doubles and for dual numbers alike.
 template <typename T> void StepAnomaly(T& anomaly, const T& eccentricity, const T& root3) {
-    using std::cos;
-    const T c = cos(anomaly);
+    const T c = fit::Cos(anomaly);
     const T factor = c * eccentricity + 1.0;
     anomaly = factor * factor * TwoPiDouble * TimeStep / root3 + anomaly;
 }
 
 // As in the simulation, the velocity of a tick sees the anomaly before the wrap.
 template <typename T> void WrapAnomaly(T& anomaly) {
-    if (anomaly > TwoPiDouble) {
+    if (fit::ValueOf(anomaly) > TwoPiDouble) {
         anomaly = T(0.0);
     }
 }
 
+// The weighted residuals of observations sorted by tick, for K, e and omega.
 struct CurveResiduals {
     const std::vector<Observation>* observations;
     std::int32_t lastTick;
 
-    template <typename T> bool operator()(const T* const p, T* residuals) const {
-        using std::cos;
-        using std::pow;
-        using std::sqrt;
+    template <typename T> void operator()(const std::array<T, 3>& p, T* residuals) const {
         const T& k = p[0];
         const T& e = p[1];
         const T& omega = p[2];
-        const T root3 = pow(sqrt(1.0 - e * e), 3);
-        const T offset = cos(omega) * e;
+        const T root3 = fit::Pow(fit::Sqrt(1.0 - e * e), 3);
+        const T offset = fit::Cos(omega) * e;
         T anomaly(0.0);
         std::size_t next = 0;
         for (std::int32_t tick = 1; tick <= lastTick && next < observations->size(); ++tick) {
@@ -53,42 +56,131 @@ struct CurveResiduals {
             while (next < observations->size() && (*observations)[next].tick == tick) {
                 const Observation& o = (*observations)[next];
                 const double weight = o.sigma > 0 ? 1 / o.sigma : 1.0;
-                residuals[next] = (T(o.velocity) - k * (cos(anomaly + omega) + offset)) * weight;
+                const T phase = anomaly + omega;
+                residuals[next] = (T(o.velocity) - k * (fit::Cos(phase) + offset)) * weight;
                 ++next;
             }
             WrapAnomaly(anomaly);
         }
-        return true;
+    }
+
+    int Count() const { return int(observations->size()); }
+
+    // d residual_i / d p_j at p.
+    Eigen::MatrixXd Jacobian(const std::array<Dual, 3>& p) const {
+        std::vector<Dual> r(observations->size());
+        (*this)(p, r.data());
+        Eigen::MatrixXd jacobian(Count(), 3);
+        for (int i = 0; i < Count(); ++i) {
+            jacobian.row(i) = r[std::size_t(i)].derivatives().transpose();
+        }
+        return jacobian;
+    }
+
+    double ChiSquare(const std::array<double, 3>& p) const {
+        std::vector<double> r(observations->size());
+        (*this)(p, r.data());
+        double sum = 0;
+        for (const double x : r) {
+            sum += x * x;
+        }
+        return sum;
+    }
+};
+
+// Levenberg-Marquardt knows no bounds, so it moves freely in (k, u, omega) and the curve sees
+// e = u folded into [0, 0.9] as between two mirrors: inside the range the fold is the identity,
+// so steps and derivatives there are the curve's own, and a step across a bound comes back
+// inside instead of leaving the model's domain (e >= 1 has no orbit). A negative k needs no
+// fold: K < 0 with omega is the same curve as -K with omega + pi, to which the end point is
+// turned.
+struct Folded {
+    double eccentricity;
+    double slope; // de/du, +1 or -1
+};
+Folded FoldEccentricity(double u) {
+    const double period = 2 * MaxEccentricity;
+    const double inPeriod = std::fmod(std::abs(u), period);
+    const bool rising = inPeriod <= MaxEccentricity;
+    return {rising ? inPeriod : period - inPeriod, (u < 0) == rising ? -1.0 : 1.0};
+}
+
+std::array<double, 3> CurveParameters(const Eigen::VectorXd& free) {
+    const double e = FoldEccentricity(free[1]).eccentricity;
+    if (free[0] < 0) {
+        return {-free[0], e, free[2] + TwoPiDouble / 2};
+    }
+    return {free[0], e, free[2]};
+}
+
+// The residuals and their Jacobian in the free coordinates, for Eigen's solver.
+struct FreeCurve : Eigen::DenseFunctor<double> {
+    CurveResiduals residuals;
+
+    explicit FreeCurve(const CurveResiduals& r) : DenseFunctor(3, r.Count()), residuals(r) {}
+
+    int operator()(const Eigen::VectorXd& free, Eigen::VectorXd& r) const {
+        const std::array<double, 3> p{free[0], FoldEccentricity(free[1]).eccentricity, free[2]};
+        residuals(p, r.data());
+        return 0;
+    }
+
+    int df(const Eigen::VectorXd& free, Eigen::MatrixXd& jacobian) const {
+        const Folded e = FoldEccentricity(free[1]);
+        const std::array<Dual, 3> p{Dual(free[0], 3, 0),
+                                    Dual(e.eccentricity, Eigen::Vector3d(0, e.slope, 0)),
+                                    Dual(free[2], 3, 2)};
+        jacobian = residuals.Jacobian(p);
+        return 0;
     }
 };
 
 struct Solved {
     std::array<double, 3> parameters;
-    double cost;
+    double chiSquare;
 };
 
-std::optional<Solved> SolveFrom(const std::vector<Observation>& sorted, std::array<double, 3> start,
-                                ceres::Problem::Options options = {}) {
-    ceres::Problem problem(options);
-    auto* cost = new ceres::AutoDiffCostFunction<CurveResiduals, ceres::DYNAMIC, 3>(
-        new CurveResiduals{&sorted, sorted.back().tick}, int(sorted.size()));
-    problem.AddResidualBlock(cost, nullptr, start.data());
-    problem.SetParameterLowerBound(start.data(), 0, 0.0);
-    problem.SetParameterLowerBound(start.data(), 1, 0.0);
-    problem.SetParameterUpperBound(start.data(), 1, MaxEccentricity);
-    ceres::Solver::Options solver;
-    solver.linear_solver_type = ceres::DENSE_QR;
-    solver.max_num_iterations = 100;
-    solver.function_tolerance = 1e-14;
-    solver.parameter_tolerance = 1e-14;
-    solver.gradient_tolerance = 1e-16;
-    solver.logging_type = ceres::SILENT;
-    ceres::Solver::Summary summary;
-    ceres::Solve(solver, &problem, &summary);
-    if (!summary.IsSolutionUsable()) {
+std::optional<Solved> SolveFrom(const CurveResiduals& residuals, std::array<double, 3> start) {
+    FreeCurve curve(residuals);
+    Eigen::LevenbergMarquardt<FreeCurve> solver(curve);
+    // Stop where a step changes the sum of squares or the parameters by no more than a few
+    // roundings; noiseless observations give the sliders back to a millionth that way.
+    solver.setFtol(1e-14);
+    solver.setXtol(1e-14);
+    solver.setMaxfev(200);
+    Eigen::VectorXd free = Eigen::Vector3d(start[0], start[1], start[2]);
+    if (solver.minimize(free) == Eigen::LevenbergMarquardtSpace::ImproperInputParameters) {
         return std::nullopt;
     }
-    return Solved{start, summary.final_cost};
+    const std::array<double, 3> p = CurveParameters(free);
+    const double chiSquare = residuals.ChiSquare(p);
+    if (!std::isfinite(chiSquare)) {
+        return std::nullopt;
+    }
+    return Solved{p, chiSquare};
+}
+
+// (J^T J)^-1 of the weighted residuals at p. Directions that the observations do not determine
+// (eigenvalues of J^T J below SmallestEigenvalueRatio of the largest) are left out, a
+// pseudo-inverse, instead of blowing up. J^T J is summed coefficient by coefficient and taken
+// apart at its fixed size, 3 x 3: Eigen's products of larger matrices go through kernels whose
+// blocks, and with them the order of the sums, follow the processor's cache sizes.
+std::optional<Eigen::Matrix3d> Covariance(const CurveResiduals& residuals,
+                                          const std::array<double, 3>& p) {
+    const std::array<Dual, 3> at{Dual(p[0], 3, 0), Dual(p[1], 3, 1), Dual(p[2], 3, 2)};
+    const Eigen::MatrixXd jacobian = residuals.Jacobian(at);
+    const Eigen::Matrix3d normal = jacobian.transpose().lazyProduct(jacobian);
+    const Eigen::JacobiSVD<Eigen::Matrix3d> svd(normal, Eigen::ComputeFullV);
+    const Eigen::Vector3d s = svd.singularValues();
+    if (!(s[0] > 0) || !s.allFinite()) {
+        return std::nullopt;
+    }
+    Eigen::Vector3d inverse = Eigen::Vector3d::Zero();
+    for (int i = 0; i < 3 && s[i] >= SmallestEigenvalueRatio * s[0]; ++i) {
+        inverse[i] = 1 / s[i];
+    }
+    const Eigen::Matrix3d v = svd.matrixV();
+    return Eigen::Matrix3d(v * inverse.asDiagonal() * v.transpose());
 }
 
 double Wrapped(double angle) {
@@ -96,18 +188,54 @@ double Wrapped(double angle) {
     return wrapped < 0 ? wrapped + TwoPiDouble : wrapped;
 }
 
+std::optional<Solved> BestOfStarts(const std::vector<Observation>& sorted) {
+    const CurveResiduals residuals{&sorted, sorted.back().tick};
+    const auto [low, high] = std::minmax_element(
+        sorted.begin(), sorted.end(),
+        [](const Observation& a, const Observation& b) { return a.velocity < b.velocity; });
+    const double startK = std::max((high->velocity - low->velocity) / 2, 1e-3);
+    // Starting points over the whole range of e and omega; the best end point wins.
+    std::optional<Solved> best;
+    for (const double e : {0.0, 0.2, 0.4, 0.6, 0.8}) {
+        for (int step = 0; step < 8; ++step) {
+            const auto solved = SolveFrom(residuals, {startK, e, step * TwoPiDouble / 8});
+            if (solved && (!best || solved->chiSquare < best->chiSquare)) {
+                best = solved;
+            }
+        }
+    }
+    return best;
+}
+
+void PropagateToMasses(FitResult& r, const std::optional<Eigen::Matrix3d>& c, double scale) {
+    r.massFunction = MassFunction(r.semiAmplitude, r.eccentricity);
+    r.minimumMass = MinimumCompanionMass(r.massFunction);
+    // Propagated through the first derivatives with the covariance of K and e.
+    const double dfdK = 3 * r.massFunction / r.semiAmplitude;
+    const double dfde =
+        -3 * r.massFunction * r.eccentricity / (1 - r.eccentricity * r.eccentricity);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double varianceF = c ? scale * (dfdK * dfdK * (*c)(0, 0) + 2 * dfdK * dfde * (*c)(0, 1) +
+                                          dfde * dfde * (*c)(1, 1))
+                               : nan;
+    r.massFunctionError = std::sqrt(std::max(varianceF, 0.0));
+    const double m = r.minimumMass;
+    const double slope = m * m * (m + 3) / ((m + 1) * (m + 1) * (m + 1));
+    r.minimumMassError = slope > 0 ? r.massFunctionError / slope : nan;
+}
+
 } // namespace
 
 std::vector<double> FitModelCurve(double semiAmplitude, double eccentricity, double periastron,
                                   std::int32_t ticks) {
-    const double root3 = std::pow(std::sqrt(1 - eccentricity * eccentricity), 3);
-    const double offset = std::cos(periastron) * eccentricity;
+    const double root3 = fit::Pow(fit::Sqrt(1 - eccentricity * eccentricity), 3);
+    const double offset = fit::Cos(periastron) * eccentricity;
     double anomaly = 0;
     std::vector<double> curve;
     curve.reserve(std::size_t(std::max(ticks, 0)));
     for (std::int32_t tick = 1; tick <= ticks; ++tick) {
         StepAnomaly(anomaly, eccentricity, root3);
-        curve.push_back(semiAmplitude * (std::cos(anomaly + periastron) + offset));
+        curve.push_back(semiAmplitude * (fit::Cos(anomaly + periastron) + offset));
         WrapAnomaly(anomaly);
     }
     return curve;
@@ -120,50 +248,21 @@ std::optional<FitResult> FitObservations(const std::vector<Observation>& observa
     if (sorted.size() < 4 || sorted.front().tick < 1) {
         return std::nullopt;
     }
-    const auto [low, high] = std::minmax_element(
-        sorted.begin(), sorted.end(),
-        [](const Observation& a, const Observation& b) { return a.velocity < b.velocity; });
-    const double startK = std::max((high->velocity - low->velocity) / 2, 1e-3);
-
-    // Starting points over the whole range of e and omega; the best end point wins.
-    std::optional<Solved> best;
-    for (const double e : {0.0, 0.2, 0.4, 0.6, 0.8}) {
-        for (int step = 0; step < 8; ++step) {
-            const auto solved = SolveFrom(sorted, {startK, e, step * TwoPiDouble / 8});
-            if (solved && (!best || solved->cost < best->cost)) {
-                best = solved;
-            }
-        }
-    }
+    const std::optional<Solved> best = BestOfStarts(sorted);
     if (!best) {
         return std::nullopt;
     }
-
-    // The covariance of the best point, from a problem set up there.
-    std::array<double, 3> p = best->parameters;
-    ceres::Problem problem;
-    problem.AddResidualBlock(
-        new ceres::AutoDiffCostFunction<CurveResiduals, ceres::DYNAMIC, 3>(
-            new CurveResiduals{&sorted, sorted.back().tick}, int(sorted.size())),
-        nullptr, p.data());
-    ceres::Covariance::Options covarianceOptions;
-    covarianceOptions.algorithm_type = ceres::DENSE_SVD;
-    covarianceOptions.null_space_rank = -1;
-    ceres::Covariance covariance(covarianceOptions);
-    std::array<double, 9> c{};
-    const std::vector<std::pair<const double*, const double*>> blocks{{p.data(), p.data()}};
-    const bool haveCovariance = covariance.Compute(blocks, &problem) &&
-                                covariance.GetCovarianceBlock(p.data(), p.data(), c.data());
+    const std::array<double, 3>& p = best->parameters;
+    const auto c = Covariance(CurveResiduals{&sorted, sorted.back().tick}, p);
 
     const bool weighted =
         std::all_of(sorted.begin(), sorted.end(), [](const Observation& o) { return o.sigma > 0; });
     const double degrees = double(sorted.size()) - 3;
-    const double chiSquare = 2 * best->cost; // Ceres' cost is half the sum of squares
     // Without sigmas the residuals' own scatter stands in for them.
-    const double scale = weighted ? 1 : chiSquare / degrees;
+    const double scale = weighted ? 1 : best->chiSquare / degrees;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const auto error = [&](int i) {
-        return haveCovariance ? std::sqrt(std::max(c[std::size_t(i * 3 + i)] * scale, 0.0)) : nan;
+        return c ? std::sqrt(std::max((*c)(i, i) * scale, 0.0)) : nan;
     };
 
     FitResult r{};
@@ -173,20 +272,8 @@ std::optional<FitResult> FitObservations(const std::vector<Observation>& observa
     r.semiAmplitudeError = error(0);
     r.eccentricityError = error(1);
     r.periastronError = error(2);
-    r.chiSquarePerDegree = weighted ? chiSquare / degrees : nan;
-    r.massFunction = MassFunction(r.semiAmplitude, r.eccentricity);
-    r.minimumMass = MinimumCompanionMass(r.massFunction);
-    // Propagated through the first derivatives with the covariance of K and e.
-    const double dfdK = 3 * r.massFunction / r.semiAmplitude;
-    const double dfde =
-        -3 * r.massFunction * r.eccentricity / (1 - r.eccentricity * r.eccentricity);
-    const double varianceF =
-        haveCovariance ? scale * (dfdK * dfdK * c[0] + 2 * dfdK * dfde * c[1] + dfde * dfde * c[4])
-                       : nan;
-    r.massFunctionError = std::sqrt(std::max(varianceF, 0.0));
-    const double m = r.minimumMass;
-    const double slope = m * m * (m + 3) / ((m + 1) * (m + 1) * (m + 1));
-    r.minimumMassError = slope > 0 ? r.massFunctionError / slope : nan;
+    r.chiSquarePerDegree = weighted ? best->chiSquare / degrees : nan;
+    PropagateToMasses(r, c, scale);
     return r;
 }
 

@@ -6,8 +6,9 @@
 
 // A least-squares fit of the star's curve to observations: K, e and the star's periastron omega,
 // with the program's own stepped model as the model function, so that noiseless observations
-// give back the values that made them. Ceres Solver does the Levenberg-Marquardt steps and the
-// covariance of the result; several starting points keep it out of local minima.
+// give back the values that made them. Eigen does the Levenberg-Marquardt steps, the derivatives
+// (automatic differentiation) and the covariance of the result, with the same arithmetic on
+// every processor; several starting points keep it out of local minima.
 namespace doppelstern {
 
 struct FitResult {

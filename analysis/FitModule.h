@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-// The fit as a module that the program loads when a fit is first asked for, so that Ceres and
-// the numerical libraries under it cost neither start-up time nor memory in a lesson that never
-// fits. The entry point has C linkage so that it can be looked up by name; its name carries the
-// interface's version, so that a module with another interface is refused instead of misread.
+// The fit as a module that the program loads when a fit is first asked for, so that it costs
+// neither start-up time nor memory in a lesson that never fits. The entry point has C linkage so
+// that it can be looked up by name; its name carries the interface's version, so that a module
+// with another interface is refused instead of misread.
 #define DOPPELSTERN_FIT_ENTRY_SYMBOL doppelstern_fit_observations_1
 #define DOPPELSTERN_FIT_SPELLED_(symbol) #symbol
 #define DOPPELSTERN_FIT_SPELLED(symbol) DOPPELSTERN_FIT_SPELLED_(symbol)

@@ -1,6 +1,7 @@
 #include "Observations.h"
 
 #include "Constants.h"
+#include "NoiseReal.h"
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/normal_distribution.hpp>
@@ -57,11 +58,11 @@ std::vector<Observation> Observe(const SliderPositions& sliders, const Observati
     std::sort(chosen.begin(), chosen.end());
 
     const auto curve = ModelCurve(sliders, chosen.back());
-    boost::random::normal_distribution<double> noise(0, 1);
+    boost::random::normal_distribution<NoiseReal> noise(0, 1);
     std::vector<Observation> observations;
     observations.reserve(chosen.size());
     for (const std::int32_t tick : chosen) {
-        const double error = plan.sigma * noise(generator);
+        const double error = plan.sigma * double(noise(generator));
         observations.push_back({tick, double(tick) / TicksPerPeriod,
                                 curve[std::size_t(tick - 1)].velocity + error, plan.sigma});
     }

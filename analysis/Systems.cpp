@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Orbit.h"
+#include "PortableMath.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +40,7 @@ std::int32_t PeriastronSliderFor(double degrees, std::int32_t inclinationDegrees
     const double pi = static_cast<double>(Pi);
     // With a negative sin i the curve shows the stored angle turned by half a turn.
     double stored = degrees * pi / 180;
-    if (std::sin(InclinationFromSlider(inclinationDegrees)) < 0) {
+    if (portable::Sin(InclinationFromSlider(inclinationDegrees)) < 0) {
         stored += pi;
     }
     // The slider stands for the stored angle minus pi, in hundredths of a radian from -pi to pi.
@@ -59,8 +60,8 @@ SliderPositions NearestSliders(const RealSystem& system, std::int32_t chartScale
 
 double PhysicalScale::KmsPerChartUnit() const {
     const double pi = static_cast<double>(Pi);
-    const double metresPerSecond =
-        std::cbrt(2 * pi * SolarGravitationalParameter * starMass / (periodDays * SecondsPerDay));
+    const double metresPerSecond = portable::Cbrt(2 * pi * SolarGravitationalParameter * starMass /
+                                                  (periodDays * SecondsPerDay));
     return metresPerSecond / 30 / 1000;
 }
 

@@ -1,4 +1,4 @@
-// The measuring side: making observations from the stepped model and fitting them with Ceres.
+// The measuring side: making observations from the stepped model and fitting them with Eigen.
 
 #include "Fit.h"
 #include "Observations.h"

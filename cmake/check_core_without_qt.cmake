@@ -1,7 +1,7 @@
 # The rooms below the front ends are plain C++: no source of theirs includes a Qt header and no
 # build file of theirs links Qt, so that the same core builds where there is no Qt (WebAssembly).
 # Run with cmake -DROOT=<source folder> -P check_core_without_qt.cmake.
-set(rooms text model canvas scene chart analysis lesson design)
+set(rooms text model portable-math canvas scene chart analysis lesson design)
 set(problems "")
 foreach(room ${rooms})
     file(GLOB_RECURSE sources ${ROOT}/${room}/*.h ${ROOT}/${room}/*.cpp ${ROOT}/${room}/*.inc)

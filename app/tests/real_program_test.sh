@@ -47,8 +47,8 @@ done
 ((yellow > 100)) || { echo "FAIL: the first picture was not drawn ($yellow yellow pixels)"; exit 1; }
 echo "first picture drawn ($yellow yellow pixels)"
 
-# The fit module, and Ceres under it, wait until a fit is asked for.
-if grep -E "libdoppelstern-fit|libceres" "/proc/$app_pid/maps"; then
+# The fit module waits until a fit is asked for.
+if grep -E "libdoppelstern-fit" "/proc/$app_pid/maps"; then
     echo "FAIL: the fit's libraries were loaded before any fit"
     exit 1
 fi
