@@ -160,11 +160,12 @@ std::optional<Solved> SolveFrom(const CurveResiduals& residuals, std::array<doub
     return Solved{p, chiSquare};
 }
 
-// (J^T J)^-1 of the weighted residuals at p. Directions that the observations do not determine
-// (eigenvalues of J^T J below SmallestEigenvalueRatio of the largest) are left out, a
-// pseudo-inverse, instead of blowing up. J^T J is summed coefficient by coefficient and taken
-// apart at its fixed size, 3 x 3: Eigen's products of larger matrices go through kernels whose
-// blocks, and with them the order of the sums, follow the processor's cache sizes.
+// (J^T J)^-1 of the weighted residuals at p, or nothing where the observations leave a direction
+// undetermined (an eigenvalue of J^T J below SmallestEigenvalueRatio of the largest): its
+// uncertainty would be infinite, and a pseudo-inverse would report it as zero. J^T J is summed
+// coefficient by coefficient and taken apart at its fixed size, 3 x 3: Eigen's products of larger
+// matrices go through kernels whose blocks, and with them the order of the sums, follow the
+// processor's cache sizes.
 std::optional<Eigen::Matrix3d> Covariance(const CurveResiduals& residuals,
                                           const std::array<double, 3>& p) {
     const std::array<Dual, 3> at{Dual(p[0], 3, 0), Dual(p[1], 3, 1), Dual(p[2], 3, 2)};
@@ -175,10 +176,10 @@ std::optional<Eigen::Matrix3d> Covariance(const CurveResiduals& residuals,
     if (!(s[0] > 0) || !s.allFinite()) {
         return std::nullopt;
     }
-    Eigen::Vector3d inverse = Eigen::Vector3d::Zero();
-    for (int i = 0; i < 3 && s[i] >= SmallestEigenvalueRatio * s[0]; ++i) {
-        inverse[i] = 1 / s[i];
+    if (!(s[2] >= SmallestEigenvalueRatio * s[0])) {
+        return std::nullopt;
     }
+    const Eigen::Vector3d inverse(1 / s[0], 1 / s[1], 1 / s[2]);
     const Eigen::Matrix3d v = svd.matrixV();
     return Eigen::Matrix3d(v * inverse.asDiagonal() * v.transpose());
 }
@@ -241,19 +242,26 @@ std::vector<double> FitModelCurve(double semiAmplitude, double eccentricity, dou
     return curve;
 }
 
-std::optional<FitResult> FitObservations(const std::vector<Observation>& observations) {
+FitOutcome FitObservations(const std::vector<Observation>& observations) {
     std::vector<Observation> sorted = observations;
     std::sort(sorted.begin(), sorted.end(),
               [](const Observation& a, const Observation& b) { return a.tick < b.tick; });
-    if (sorted.size() < 4 || sorted.front().tick < 1) {
-        return std::nullopt;
+    std::size_t moments = 0;
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        moments += k == 0 || sorted[k].tick != sorted[k - 1].tick;
+    }
+    if (moments < MinMomentsToFit || sorted.front().tick < 1) {
+        return {std::nullopt, FitRefusal::TooFewMoments};
     }
     const std::optional<Solved> best = BestOfStarts(sorted);
     if (!best) {
-        return std::nullopt;
+        return {std::nullopt, FitRefusal::NoSolution};
     }
     const std::array<double, 3>& p = best->parameters;
     const auto c = Covariance(CurveResiduals{&sorted, sorted.back().tick}, p);
+    if (!c) {
+        return {std::nullopt, FitRefusal::Undetermined};
+    }
 
     const bool weighted =
         std::all_of(sorted.begin(), sorted.end(), [](const Observation& o) { return o.sigma > 0; });
@@ -274,7 +282,7 @@ std::optional<FitResult> FitObservations(const std::vector<Observation>& observa
     r.periastronError = error(2);
     r.chiSquarePerDegree = weighted ? best->chiSquare / degrees : nan;
     PropagateToMasses(r, c, scale);
-    return r;
+    return {r, FitRefusal::None};
 }
 
 } // namespace doppelstern

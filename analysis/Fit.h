@@ -25,8 +25,19 @@ struct FitResult {
 std::vector<double> FitModelCurve(double semiAmplitude, double eccentricity, double periastron,
                                   std::int32_t ticks);
 
-// Needs at least four observations at distinct ticks; returns nothing when the fit cannot be
-// made (too few observations, or a solver failure on every start).
-std::optional<FitResult> FitObservations(const std::vector<Observation>& observations);
+// Why a fit was not made: three values need more than three distinct moments; observations that
+// leave a combination of the values undetermined give no uncertainty for it, which is no fit
+// either; and the solver may fail from every start.
+enum class FitRefusal { None, TooFewMoments, Undetermined, NoSolution };
+
+struct FitOutcome {
+    std::optional<FitResult> result;
+    FitRefusal refusal = FitRefusal::None;
+};
+
+// The fit needs at least this many distinct ticks: one more than the values it fits.
+inline constexpr std::size_t MinMomentsToFit = 4;
+
+FitOutcome FitObservations(const std::vector<Observation>& observations);
 
 } // namespace doppelstern

@@ -6,9 +6,9 @@
 // Nothing may leave a module as an exception: the caller gets the message instead.
 extern "C" __attribute__((visibility("default"))) bool
 DOPPELSTERN_FIT_ENTRY_SYMBOL(const std::vector<doppelstern::Observation>* observations,
-                             std::optional<doppelstern::FitResult>* result, std::string* error) {
+                             doppelstern::FitOutcome* outcome, std::string* error) {
     try {
-        *result = doppelstern::FitObservations(*observations);
+        *outcome = doppelstern::FitObservations(*observations);
         return true;
     } catch (const std::exception& thrown) {
         *error = thrown.what();

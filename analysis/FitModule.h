@@ -10,16 +10,16 @@
 // neither start-up time nor memory in a lesson that never fits. The entry point has C linkage so
 // that it can be looked up by name; its name carries the interface's version, so that a module
 // with another interface is refused instead of misread.
-#define DOPPELSTERN_FIT_ENTRY_SYMBOL doppelstern_fit_observations_1
+#define DOPPELSTERN_FIT_ENTRY_SYMBOL doppelstern_fit_observations_2
 #define DOPPELSTERN_FIT_SPELLED_(symbol) #symbol
 #define DOPPELSTERN_FIT_SPELLED(symbol) DOPPELSTERN_FIT_SPELLED_(symbol)
 #define DOPPELSTERN_FIT_ENTRY DOPPELSTERN_FIT_SPELLED(DOPPELSTERN_FIT_ENTRY_SYMBOL)
 
 namespace doppelstern {
 
-// Fills `result` with the fit of `observations`, or leaves it empty where FitObservations would
-// return nothing. Returns false only when something was thrown, with its message in `error`.
-using FitEntry = bool (*)(const std::vector<Observation>* observations,
-                          std::optional<FitResult>* result, std::string* error);
+// Fills `outcome` with the fit of `observations`. Returns false only when something was thrown,
+// with its message in `error`.
+using FitEntry = bool (*)(const std::vector<Observation>* observations, FitOutcome* outcome,
+                          std::string* error);
 
 } // namespace doppelstern

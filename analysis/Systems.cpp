@@ -65,4 +65,11 @@ double PhysicalScale::KmsPerChartUnit() const {
     return metresPerSecond / 30 / 1000;
 }
 
+PhysicalScale PhysicalScale::Of(double periodDays, double kmsPerChartUnit) {
+    const double pi = static_cast<double>(Pi);
+    const double metresPerSecond = kmsPerChartUnit * 1000 * 30;
+    const double cube = metresPerSecond * metresPerSecond * metresPerSecond;
+    return {cube * periodDays * SecondsPerDay / (2 * pi * SolarGravitationalParameter), periodDays};
+}
+
 } // namespace doppelstern

@@ -37,6 +37,8 @@ struct PhysicalScale {
     double starMass; // solar masses
     double periodDays;
     double KmsPerChartUnit() const;
+    // The scale whose chart unit is `kmsPerChartUnit` at this period: the star mass it stands for.
+    static PhysicalScale Of(double periodDays, double kmsPerChartUnit);
 };
 
 } // namespace doppelstern

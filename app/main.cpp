@@ -61,6 +61,40 @@ std::optional<doppelstern::Language> ChosenLanguage(const QStringList& arguments
 
 } // namespace
 
+// The options of a window, read and checked before a window is asked for: a bad option ends
+// the program with a message even where there is no display. Nothing without a display, either.
+std::optional<doppelstern::CommandLineChoice>
+WindowChoice(int argc, char** argv, doppelstern::Language language, int& status) {
+    QCoreApplication application(argc, argv);
+    Describe();
+    const doppelstern::LanguageScope translated(language);
+    QCommandLineParser parser;
+    doppelstern::AddOptions(parser);
+    const doppelstern::ReadResult read =
+        parser.parse(QCoreApplication::arguments())
+            ? doppelstern::ReadOptions(parser)
+            : doppelstern::ReadResult{std::nullopt, parser.errorText()};
+    if (!read.choice) {
+        std::fprintf(stderr, "doppelstern: %s\n", qPrintable(read.error));
+        status = 2;
+        return std::nullopt;
+    }
+    const bool display = qEnvironmentVariableIsSet("DISPLAY") ||
+                         qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                         qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!display) {
+        std::fprintf(
+            stderr, "doppelstern: %s\n",
+            qPrintable(QCoreApplication::translate(
+                "CommandLine", "keine Anzeige für das Fenster (DISPLAY ist nicht gesetzt); "
+                               "--summary, --export-csv, --export-curve und --fit "
+                               "brauchen keine")));
+        status = 1;
+        return std::nullopt;
+    }
+    return read.choice;
+}
+
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int k = 0; k < argc; ++k) {
@@ -70,12 +104,17 @@ int main(int argc, char** argv) {
     if (!language) {
         return 2;
     }
-    // A summary, the help and the version need no display.
+    // A summary, the files, the help and the version need no display.
     if (doppelstern::WantsNoWindow(arguments)) {
         QCoreApplication application(argc, argv);
         Describe();
         const doppelstern::LanguageScope translated(*language);
         return doppelstern::RunWithoutWindow(QCoreApplication::arguments());
+    }
+    int status = 0;
+    const auto choice = WindowChoice(argc, argv, *language, status);
+    if (!choice) {
+        return status;
     }
     // The window is a fixed pixel design: every control keeps its pixel place and size.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -89,16 +128,6 @@ int main(int argc, char** argv) {
     // No display name: Qt would append it to the caption that window managers show.
     Describe();
     const doppelstern::LanguageScope translated(*language);
-    QCommandLineParser parser;
-    doppelstern::AddOptions(parser);
-    const doppelstern::ReadResult read =
-        parser.parse(QApplication::arguments())
-            ? doppelstern::ReadOptions(parser)
-            : doppelstern::ReadResult{std::nullopt, parser.errorText()};
-    if (!read.choice) {
-        fprintf(stderr, "doppelstern: %s\n", qPrintable(read.error));
-        return 2;
-    }
     QApplication::setDesktopFileName(QStringLiteral("doppelstern"));
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/icon.png"), "PNG")));
     // The window's default font for everything, message boxes and tool tips included, so that
@@ -109,7 +138,7 @@ int main(int argc, char** argv) {
 
     doppelstern::Program program;
     doppelstern::ErrorGuard::SetParent(&program.form);
-    ApplyChoice(*read.choice, program);
+    ApplyChoice(*choice, program);
     program.form.showMaximized();
     return QApplication::exec();
 }

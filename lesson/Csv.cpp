@@ -4,6 +4,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace doppelstern {
 
@@ -107,26 +108,112 @@ std::string SamplesCsv(const std::vector<ChartSample>& samples, const LessonUnit
     return text;
 }
 
-std::vector<Observation> ParseObservationsCsv(std::string_view text) {
+namespace {
+
+// A name as the header spells it, for matching: lower case, without spaces and quotes.
+std::string Normalised(std::string_view name) {
+    std::string plain;
+    for (const char c : name) {
+        if (c == ' ' || c == '\t' || c == '"' || c == '\'' || c == '\r') {
+            continue;
+        }
+        plain += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    return plain;
+}
+
+// A field without the quotes a spreadsheet may put around it.
+std::string_view Unquoted(std::string_view field) {
+    field = Trimmed(field);
+    if (field.size() >= 2 && (field.front() == '"' || field.front() == '\'') &&
+        field.back() == field.front()) {
+        field = Trimmed(field.substr(1, field.size() - 2));
+    }
+    return field;
+}
+
+struct Columns {
+    int tick = -1, velocity = -1, sigma = -1;
+    int days = -1, periods = -1, kms = -1, sigmaKms = -1;
+    bool Physical() const { return days >= 0 && periods >= 0 && kms >= 0 && sigmaKms >= 0; }
+};
+
+Columns FindColumns(const std::vector<std::string_view>& header) {
+    Columns columns;
+    const std::pair<const char*, int Columns::*> names[] = {
+        {"tick", &Columns::tick},
+        {"velocity_chart_units", &Columns::velocity},
+        {"sigma_chart_units", &Columns::sigma},
+        {"time_days", &Columns::days},
+        {"time_periods", &Columns::periods},
+        {"velocity_km_s", &Columns::kms},
+        {"sigma_km_s", &Columns::sigmaKms}};
+    for (std::size_t k = 0; k < header.size(); ++k) {
+        const std::string name = Normalised(header[k]);
+        for (const auto& [known, column] : names) {
+            if (name == known) {
+                columns.*column = int(k);
+            }
+        }
+    }
+    return columns;
+}
+
+// The days and km/s of every line must say what the first line's say about the scale: a file
+// whose physical columns were changed apart from its chart units is refused, not half believed.
+class ScaleCheck {
+public:
+    bool Agrees(double periods, double days, double velocity, double kms, double sigma,
+                double sigmaKms) {
+        const auto agrees = [](double ratio, double a, double b) {
+            return std::abs(ratio * a - b) <= 1e-6 * std::max(std::abs(b), 1.0);
+        };
+        if (periods != 0 && !daysPerPeriod_) {
+            daysPerPeriod_ = days / periods;
+        }
+        if (velocity != 0 && !kmsPerChartUnit_) {
+            kmsPerChartUnit_ = kms / velocity;
+        }
+        return (!daysPerPeriod_ || agrees(*daysPerPeriod_, periods, days)) &&
+               (!kmsPerChartUnit_ || (agrees(*kmsPerChartUnit_, velocity, kms) &&
+                                      agrees(*kmsPerChartUnit_, sigma, sigmaKms)));
+    }
+    std::optional<PhysicalScale> Scale() const {
+        if (!daysPerPeriod_ || !kmsPerChartUnit_ || !(*daysPerPeriod_ > 0) ||
+            !(*kmsPerChartUnit_ > 0)) {
+            return std::nullopt;
+        }
+        return PhysicalScale::Of(*daysPerPeriod_, *kmsPerChartUnit_);
+    }
+
+private:
+    std::optional<double> daysPerPeriod_;
+    std::optional<double> kmsPerChartUnit_;
+};
+
+} // namespace
+
+ParsedObservations ParseObservationsCsv(std::string_view text) {
     std::vector<std::string_view> lines = Split(text, '\n');
     const std::string_view headerLine = Trimmed(lines.front());
     if (headerLine.empty()) {
         Refuse(DOPPELSTERN_TEXT("Csv", "Die Datei ist leer"));
     }
-    const char separator = headerLine.find(';') != std::string_view::npos ? ';' : ',';
+    const char separator = headerLine.find(';') != std::string_view::npos ? ';'
+                           : headerLine.find('\t') != std::string_view::npos &&
+                                   headerLine.find(',') == std::string_view::npos
+                               ? '\t'
+                               : ',';
     const std::vector<std::string_view> header = Split(headerLine, separator);
-    const auto column = [&header](std::string_view name) {
-        const auto found = std::find(header.begin(), header.end(), name);
-        return found == header.end() ? -1 : int(found - header.begin());
-    };
-    const int tickColumn = column("tick");
-    const int velocityColumn = column("velocity_chart_units");
-    const int sigmaColumn = column("sigma_chart_units");
-    if (tickColumn < 0 || velocityColumn < 0 || sigmaColumn < 0) {
+    const Columns columns = FindColumns(header);
+    if (columns.tick < 0 || columns.velocity < 0 || columns.sigma < 0) {
         Refuse(DOPPELSTERN_TEXT("Csv", "Zeile 1: die Kopfzeile nennt nicht die Spalten tick, "
                                        "velocity_chart_units und sigma_chart_units"));
     }
-    std::vector<Observation> observations;
+    ParsedObservations parsed;
+    ScaleCheck scale;
+    std::optional<std::string> firstWithoutScatter;
+    bool someScatter = false;
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const std::string_view line = Trimmed(lines[k]);
         if (line.empty()) {
@@ -140,33 +227,56 @@ std::vector<Observation> ParseObservationsCsv(std::string_view text) {
                     FormatInteger(std::int64_t(header.size()))});
         }
         const auto value = [&](int index) {
-            const std::string_view field = Trimmed(fields[std::size_t(index)]);
-            const auto parsed = ParseDecimal(field);
-            if (!parsed) {
+            const std::string_view field = Unquoted(fields[std::size_t(index)]);
+            const auto parsedValue = ParseDecimal(field);
+            if (!parsedValue) {
                 Refuse(DOPPELSTERN_TEXT("Csv", "Zeile %1: \"%2\" ist keine Zahl"),
                        {number, std::string(field)});
             }
-            return *parsed;
+            return *parsedValue;
         };
-        const std::string_view tickField = Trimmed(fields[std::size_t(tickColumn)]);
+        const std::string_view tickField = Unquoted(fields[std::size_t(columns.tick)]);
         const auto tick = ParseInteger(tickField);
-        if (!tick || *tick < 1 || *tick > TicksPerSweep) {
+        if (!tick) {
+            Refuse(DOPPELSTERN_TEXT("Csv", "Zeile %1: der Tick \"%2\" ist keine ganze Zahl"),
+                   {number, std::string(tickField)});
+        }
+        if (*tick < 1 || *tick > TicksPerSweep) {
             Refuse(
                 DOPPELSTERN_TEXT("Csv", "Zeile %1: der Tick \"%2\" liegt nicht zwischen 1 und %3"),
                 {number, std::string(tickField), FormatInteger(TicksPerSweep)});
         }
-        const double velocity = value(velocityColumn);
-        const double sigma = value(sigmaColumn);
+        const double velocity = value(columns.velocity);
+        const double sigma = value(columns.sigma);
         if (sigma < 0) {
             Refuse(DOPPELSTERN_TEXT("Csv", "Zeile %1: die Streuung ist negativ"), {number});
         }
-        observations.push_back(
+        if (sigma == 0 && !firstWithoutScatter) {
+            firstWithoutScatter = number;
+        }
+        someScatter = someScatter || sigma > 0;
+        if (someScatter && firstWithoutScatter) {
+            Refuse(DOPPELSTERN_TEXT("Csv", "Zeile %1: die Streuung ist 0, in anderen Zeilen nicht; "
+                                           "so lässt sich die Zeile nicht gewichten"),
+                   {*firstWithoutScatter});
+        }
+        if (columns.Physical() &&
+            !scale.Agrees(value(columns.periods), value(columns.days), velocity, value(columns.kms),
+                          sigma, value(columns.sigmaKms))) {
+            Refuse(DOPPELSTERN_TEXT("Csv", "Zeile %1: Tage und km/s passen nicht zu den "
+                                           "Diagrammeinheiten der übrigen Zeilen"),
+                   {number});
+        }
+        parsed.observations.push_back(
             {std::int32_t(*tick), double(*tick) / TicksPerPeriod, velocity, sigma});
     }
-    if (observations.empty()) {
+    if (parsed.observations.empty()) {
         Refuse(DOPPELSTERN_TEXT("Csv", "Die Datei enthält keine Beobachtungen"));
     }
-    return observations;
+    if (columns.Physical()) {
+        parsed.scale = scale.Scale();
+    }
+    return parsed;
 }
 
 } // namespace doppelstern

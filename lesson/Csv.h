@@ -5,6 +5,7 @@
 #include "Observations.h"
 #include "Units.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,18 @@ std::string ObservationsCsv(const std::vector<Observation>& observations, const 
 std::string SamplesCsv(const std::vector<ChartSample>& samples, const LessonUnits& units,
                        CsvFormat format);
 
-// Throws TextError naming the first bad line; returns at least one observation.
-std::vector<Observation> ParseObservationsCsv(std::string_view text);
+// What a file of observations holds: the observations in chart units and, where it carries days
+// and km/s beside them, the scale those columns were written with.
+struct ParsedObservations {
+    std::vector<Observation> observations;
+    std::optional<PhysicalScale> scale;
+};
+
+// Header names are matched without regard to case, surrounding spaces and quotes. Throws
+// TextError naming the first bad line: a field that is no number, a tick that is no whole
+// number or outside the sweep, a negative scatter, a scatter of 0 among others that are not (a
+// file of noiseless observations has 0 everywhere), days or km/s that disagree with the chart
+// units of the other lines. Returns at least one observation.
+ParsedObservations ParseObservationsCsv(std::string_view text);
 
 } // namespace doppelstern

@@ -127,16 +127,26 @@ void Lesson::ImportObservations(std::vector<Observation> observations) {
 }
 
 void Lesson::Fit() {
-    if (observations_.size() < MinObservationsToFit) {
+    if (observations_.size() < MinMomentsToFit) {
         Refuse(
             DOPPELSTERN_TEXT("Lesson", "Für eine Anpassung braucht es mindestens %1 Beobachtungen"),
-            {FormatInteger(std::int64_t(MinObservationsToFit))});
+            {FormatInteger(std::int64_t(MinMomentsToFit))});
     }
-    std::optional<FitResult> fitted = fitter_(observations_);
-    if (!fitted) {
+    const FitOutcome outcome = fitter_(observations_);
+    switch (outcome.refusal) {
+    case FitRefusal::None:
+        break;
+    case FitRefusal::TooFewMoments:
+        Refuse(DOPPELSTERN_TEXT("Lesson", "Für eine Anpassung braucht es Beobachtungen zu "
+                                          "mindestens %1 verschiedenen Zeitpunkten"),
+               {FormatInteger(std::int64_t(MinMomentsToFit))});
+    case FitRefusal::Undetermined:
+        Refuse(DOPPELSTERN_TEXT("Lesson", "Die Beobachtungen legen K, e und ω nicht fest: für "
+                                          "eine Unsicherheit liegen sie zu dicht beieinander"));
+    case FitRefusal::NoSolution:
         Refuse(DOPPELSTERN_TEXT("Lesson", "Die Anpassung ist nicht gelungen"));
     }
-    fit_ = fitted;
+    fit_ = outcome.result;
 }
 
 void Lesson::TakeTask(const Task& task) {

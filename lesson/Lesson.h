@@ -24,7 +24,7 @@ namespace doppelstern {
 class Lesson {
 public:
     // How the front end fits: the desktop loads its fit module, the page links the fit.
-    using Fitter = std::function<std::optional<FitResult>(const std::vector<Observation>&)>;
+    using Fitter = std::function<FitOutcome(const std::vector<Observation>&)>;
     explicit Lesson(Fitter fitter);
 
     // --- Systems: 0 is the model without units, 1... the published ones in their order.
@@ -90,9 +90,6 @@ private:
     std::optional<Task> task_;
     std::optional<SliderPositions> resolvedAgainst_;
 };
-
-// The smallest number of observations a fit takes: one more than the three values it fits.
-inline constexpr std::size_t MinObservationsToFit = 4;
 
 // Half the difference of the two markers' velocities: K as the student measures it.
 double MeasuredSemiAmplitude(const ChartSample& a, const ChartSample& b);

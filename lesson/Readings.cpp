@@ -81,9 +81,14 @@ std::string Line(const char* key, double value, const char* unit) {
            '\n';
 }
 
+// A value that is not defined, such as chi^2 without uncertainties, is a dash, never "nan".
+std::string Value(double value, int digits) {
+    return std::isfinite(value) ? FormatGeneral(value, digits, NumberFormat::Plain()) : "–";
+}
+
 std::string Line(const char* key, double value, double uncertainty, const char* unit) {
-    return std::string(key) + '\t' + FormatGeneral(value, 10, NumberFormat::Plain()) + '\t' +
-           FormatGeneral(uncertainty, 4, NumberFormat::Plain()) + '\t' + unit + '\n';
+    return std::string(key) + '\t' + Value(value, 10) + '\t' + Value(uncertainty, 4) + '\t' + unit +
+           '\n';
 }
 
 } // namespace
@@ -293,7 +298,7 @@ std::string FitLines(const FitResult& fit, const LessonUnits& units) {
                 LessonUnits::Degrees(fit.periastronError), "deg") +
            Line("f_M", units.Mass(fit.massFunction), units.Mass(fit.massFunctionError), mass) +
            Line("M_min", units.Mass(fit.minimumMass), units.Mass(fit.minimumMassError), mass) +
-           Line("chi2_red", fit.chiSquarePerDegree, 0, "-");
+           Line("chi2_red", fit.chiSquarePerDegree, std::nan(""), "-");
 }
 
 } // namespace doppelstern

@@ -6,8 +6,11 @@
 namespace doppelstern {
 
 LessonUnits::LessonUnits(const RealSystem& system)
-    : physical_(true), starMass_(system.starMass), periodDays_(system.periodDays),
-      kmsPerChartUnit_(PhysicalScale{system.starMass, system.periodDays}.KmsPerChartUnit()) {}
+    : LessonUnits(PhysicalScale{system.starMass, system.periodDays}) {}
+
+LessonUnits::LessonUnits(const PhysicalScale& scale)
+    : physical_(true), starMass_(scale.starMass), periodDays_(scale.periodDays),
+      kmsPerChartUnit_(scale.KmsPerChartUnit()) {}
 
 double LessonUnits::Degrees(double radians) {
     return radians * 180 / static_cast<double>(Pi);

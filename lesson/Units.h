@@ -15,6 +15,7 @@ class LessonUnits {
 public:
     LessonUnits() = default;
     explicit LessonUnits(const RealSystem& system);
+    explicit LessonUnits(const PhysicalScale& scale);
 
     bool Physical() const { return physical_; }
     double StarMass() const { return starMass_; }               // solar masses; 1 without a system

@@ -21,7 +21,7 @@ TEST(FitBits, AreTheSameEverywhere) {
         const double wobble = ((tick * 37) % 11 - 5) * 0.3;
         observations.push_back({tick, tick / 250.0, curve[std::size_t(tick - 1)] + wobble, 1.5});
     }
-    const auto fit = FitObservations(observations);
+    const auto fit = FitObservations(observations).result;
     ASSERT_TRUE(fit.has_value());
     const struct {
         const char* name;

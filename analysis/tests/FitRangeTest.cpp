@@ -44,7 +44,7 @@ TEST(FitRange, CircularOrbitsStayAtOrAboveZero) {
     const SliderPositions circular{60, 120, 0, 100, 3};
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
         const auto observations = Observe(circular, {30, 2, 3, seed});
-        const auto fit = FitObservations(observations);
+        const auto fit = FitObservations(observations).result;
         ASSERT_TRUE(fit.has_value()) << seed;
         ExpectInRange(*fit);
         EXPECT_LE(fit->chiSquarePerDegree,
@@ -55,7 +55,7 @@ TEST(FitRange, CircularOrbitsStayAtOrAboveZero) {
 
 // A curve more eccentric than any slider gives the nearest allowed one, at the upper bound.
 TEST(FitRange, BeyondTheLargestEccentricityStopsAtIt) {
-    const auto fit = FitObservations(CurveObservations(40, 0.92, 1.0));
+    const auto fit = FitObservations(CurveObservations(40, 0.92, 1.0)).result;
     ASSERT_TRUE(fit.has_value());
     ExpectInRange(*fit);
     EXPECT_NEAR(fit->eccentricity, 0.9, 1e-3);
@@ -68,7 +68,7 @@ TEST(FitRange, ACurveUpsideDownTurnsThePeriastron) {
     for (Observation& o : observations) {
         o.velocity = -o.velocity;
     }
-    const auto fit = FitObservations(observations);
+    const auto fit = FitObservations(observations).result;
     ASSERT_TRUE(fit.has_value());
     ExpectInRange(*fit);
     EXPECT_NEAR(fit->semiAmplitude, 40, 1e-6);

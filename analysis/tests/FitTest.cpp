@@ -36,7 +36,7 @@ class NoiselessFit : public ::testing::TestWithParam<SliderPositions> {};
 TEST_P(NoiselessFit, GivesBackTheSliders) {
     const SliderPositions sliders = GetParam();
     const Evaluation truth = Evaluate(sliders);
-    const auto fit = FitObservations(Observe(sliders, {25, 3, 0, 17}));
+    const auto fit = FitObservations(Observe(sliders, {25, 3, 0, 17})).result;
     ASSERT_TRUE(fit.has_value());
     EXPECT_NEAR(fit->semiAmplitude, truth.semiAmplitude, 1e-6 * truth.semiAmplitude);
     EXPECT_NEAR(fit->eccentricity, truth.eccentricity, 1e-6);
@@ -63,7 +63,7 @@ TEST(NoisyFit, TwoSigmaCoversTheTruth) {
     double chiSquares = 0;
     const int runs = 200;
     for (int seed = 1; seed <= runs; ++seed) {
-        const auto fit = FitObservations(Observe(sliders, {40, 3, 2, std::uint32_t(seed)}));
+        const auto fit = FitObservations(Observe(sliders, {40, 3, 2, std::uint32_t(seed)})).result;
         ASSERT_TRUE(fit.has_value()) << seed;
         ASSERT_GT(fit->semiAmplitudeError, 0);
         ASSERT_GT(fit->minimumMassError, 0);
@@ -81,6 +81,7 @@ TEST(NoisyFit, TwoSigmaCoversTheTruth) {
 
 TEST(Fit, TooFewObservationsGiveNoFit) {
     auto observations = Observe(SliderPositions{}, {3, 1, 1, 1});
-    EXPECT_FALSE(FitObservations(observations).has_value());
-    EXPECT_FALSE(FitObservations({}).has_value());
+    EXPECT_FALSE(FitObservations(observations).result.has_value());
+    EXPECT_EQ(FitObservations(observations).refusal, FitRefusal::TooFewMoments);
+    EXPECT_FALSE(FitObservations({}).result.has_value());
 }

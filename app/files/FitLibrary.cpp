@@ -58,19 +58,19 @@ QStringList FitModuleCandidates() {
                 QStringLiteral(DOPPELSTERN_FIT_MODULE_FOLDER "/") + name))};
 }
 
-std::optional<FitResult> FitWithModule(const std::vector<Observation>& observations) {
+FitOutcome FitWithModule(const std::vector<Observation>& observations) {
     // Loaded once; a module that could not be loaded is tried again on the next fit, so that
     // the message is shown every time instead of once.
     static FitEntry entry = nullptr;
     if (entry == nullptr) {
         entry = LoadFitModule(FitModuleCandidates());
     }
-    std::optional<FitResult> result;
+    FitOutcome outcome;
     std::string error;
-    if (!entry(&observations, &result, &error)) {
+    if (!entry(&observations, &outcome, &error)) {
         throw std::runtime_error(error);
     }
-    return result;
+    return outcome;
 }
 
 } // namespace doppelstern

@@ -3,140 +3,181 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="33" />
-        <source>--%1: "%2" ist keine Zahl von %3 bis %4</source>
-        <translation>--%1: "%2" is not a number from %3 to %4</translation>
-    </message>
-    <message>
-        <location filename="../CommandLine.cpp" line="55" />
+        <location filename="../cli/Options.cpp" line="247" />
         <source>Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes Loch umkreisen ihren Schwerpunkt.</source>
         <translation>Radial velocities in binary star systems: a star and a black hole orbit their centre of mass.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="67" />
+        <location filename="../cli/Options.cpp" line="21" />
         <source>Gibt die Auswertung aus (Name, Wert, Einheit je Zeile) und endet, ohne ein Fenster zu öffnen.</source>
         <translation>Prints the evaluation (name, value, unit per line) and ends without opening a window.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="72" />
+        <location filename="../cli/Options.cpp" line="24" />
         <source>Inklinationswinkel in Grad (0 bis 360).</source>
         <translation>Inclination in degrees (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="75" />
+        <location filename="../cli/Options.cpp" line="25" />
         <source>Massenverhältnis SL / Stern (3 bis 33).</source>
         <translation>Mass ratio BH / star (3 to 33).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="78" />
+        <location filename="../cli/Options.cpp" line="26" />
         <source>Exzentrizität (0 bis 0.9).</source>
         <translation>Eccentricity (0 to 0.9).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="81" />
+        <location filename="../cli/Options.cpp" line="28" />
         <source>Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360).</source>
         <translation>Periastron angle in degrees as its box shows it (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="85" />
+        <location filename="../cli/Options.cpp" line="31" />
         <source>Sprache: de (Vorgabe) oder en.</source>
         <translation>Language: de (the default) or en.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="88" />
+        <location filename="../cli/Options.cpp" line="33" />
         <source>Lädt die Aufgabe mit diesem Code ("Aufgabe: unbekanntes System").</source>
         <translation>Loads the task with this code ("Task: unknown system").</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="92" />
+        <location filename="../cli/Options.cpp" line="36" />
         <source>Anzahl der Beobachtungen (3 bis 500, Vorgabe 20).</source>
         <translation>Number of observations (3 to 500, default 20).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="96" />
+        <location filename="../cli/Options.cpp" line="37" />
         <source>Zeitspanne in Perioden (0.2 bis 3.2, Vorgabe 3).</source>
         <translation>Time span in periods (0.2 to 3.2, default 3).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="100" />
+        <location filename="../cli/Options.cpp" line="39" />
         <source>Streuung σ ab 0, in Diagrammeinheiten oder mit --system in km/s (Vorgabe 2 Diagrammeinheiten).</source>
         <translation>Scatter σ from 0, in chart units or with --system in km/s (default 2 chart units).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="105" />
-        <source>Startwert des Zufallsgenerators (Vorgabe 1).</source>
-        <translation>Seed of the random generator (default 1).</translation>
-    </message>
-    <message>
-        <location filename="../CommandLine.cpp" line="108" />
+        <location filename="../cli/Options.cpp" line="46" />
         <source>Schreibt die Beobachtungen als CSV ('.' und ',') und endet.</source>
         <translation>Writes the observations as CSV ('.' and ',') and ends.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="112" />
+        <location filename="../cli/Options.cpp" line="48" />
         <source>Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) als CSV und endet.</source>
         <translation>Writes the model curve of one sweep (800 ticks from Start) as CSV and ends.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="117" />
+        <location filename="../cli/Options.cpp" line="51" />
         <source>Passt K, e und ω an die Beobachtungen der Datei an und gibt sie mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit).</source>
         <translation>Fits K, e and ω to the observations in the file and prints them with their uncertainty (name, value, uncertainty, unit).</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="122" />
+        <location filename="../cli/Options.cpp" line="30" />
         <source>Ein veröffentlichtes System: %1.</source>
         <translation>A published system: %1.</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="140" />
+        <location filename="../cli/Options.cpp" line="42" />
+        <source>Startwert des Zufallsgenerators, eine ganze Zahl von 0 bis 4294967295 (Vorgabe 1).</source>
+        <translation>Seed of the random generator, a whole number from 0 to 4294967295 (default 1).</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="96" />
+        <source>--%1: "%2" ist mehrdeutig; ohne Tausendertrennzeichen schreiben</source>
+        <translation>--%1: "%2" is ambiguous; write it without a thousands separator</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="103" />
+        <location filename="../cli/Options.cpp" line="122" />
+        <source>--%1: "%2" ist keine Zahl</source>
+        <translation>--%1: "%2" is not a number</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="119" />
+        <source>--%1: "%2" ist keine ganze Zahl</source>
+        <translation>--%1: "%2" is not a whole number</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="137" />
+        <source>--%1: der Dateiname fehlt</source>
+        <translation>--%1: the file name is missing</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="146" />
+        <source>--%1: %2 liegt nicht zwischen %3 und %4</source>
+        <translation>--%1: %2 is not between %3 and %4</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="169" />
         <source>--system: "%1" ist nicht bekannt; bekannt sind: %2</source>
         <translation>--system: "%1" is not known; known are: %2</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="172" />
+        <location filename="../cli/Options.cpp" line="205" />
         <source>--observations: %1 Beobachtungen passen nicht in %2 Ticks der Zeitspanne</source>
         <translation>--observations: %1 observations do not fit into the %2 ticks of the time span</translation>
     </message>
     <message>
-        <location filename="../CommandLine.cpp" line="182" />
+        <location filename="../cli/Options.cpp" line="269" />
         <source>unerwartetes Argument "%1"</source>
         <translation>unexpected argument "%1"</translation>
+    </message>
+    <message>
+        <location filename="../main.cpp" line="88" />
+        <source>keine Anzeige für das Fenster (DISPLAY ist nicht gesetzt); --summary, --export-csv, --export-curve und --fit brauchen keine</source>
+        <translation>no display for the window (DISPLAY is not set); --summary, --export-csv, --export-curve and --fit need none</translation>
     </message>
 </context>
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="114" />
+        <location filename="../../lesson/Csv.cpp" line="198" />
         <source>Die Datei ist leer</source>
         <translation>The file is empty</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="126" />
+        <location filename="../../lesson/Csv.cpp" line="208" />
         <source>Zeile 1: die Kopfzeile nennt nicht die Spalten tick, velocity_chart_units und sigma_chart_units</source>
         <translation>Line 1: the header does not name the columns tick, velocity_chart_units and sigma_chart_units</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="138" />
+        <location filename="../../lesson/Csv.cpp" line="223" />
         <source>Zeile %1: %2 Felder statt %3</source>
         <translation>Line %1: %2 fields instead of %3</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="146" />
+        <location filename="../../lesson/Csv.cpp" line="231" />
         <source>Zeile %1: "%2" ist keine Zahl</source>
         <translation>Line %1: "%2" is not a number</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="155" />
+        <location filename="../../lesson/Csv.cpp" line="239" />
+        <source>Zeile %1: der Tick "%2" ist keine ganze Zahl</source>
+        <translation>Line %1: the tick "%2" is not a whole number</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Csv.cpp" line="243" />
         <source>Zeile %1: der Tick "%2" liegt nicht zwischen 1 und %3</source>
         <translation>Line %1: the tick "%2" is not between 1 and %3</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="161" />
+        <location filename="../../lesson/Csv.cpp" line="249" />
         <source>Zeile %1: die Streuung ist negativ</source>
         <translation>Line %1: the scatter is negative</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="167" />
+        <location filename="../../lesson/Csv.cpp" line="256" />
+        <source>Zeile %1: die Streuung ist 0, in anderen Zeilen nicht; so lässt sich die Zeile nicht gewichten</source>
+        <translation>Line %1: the scatter is 0 where other lines have one; such a line cannot be weighted</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Csv.cpp" line="263" />
+        <source>Zeile %1: Tage und km/s passen nicht zu den Diagrammeinheiten der übrigen Zeilen</source>
+        <translation>Line %1: the days and km/s do not agree with the chart units of the other lines</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Csv.cpp" line="271" />
         <source>Die Datei enthält keine Beobachtungen</source>
         <translation>The file holds no observations</translation>
     </message>
@@ -144,18 +185,18 @@
 <context>
     <name>DataFiles</name>
     <message>
-        <location filename="../DataFiles.cpp" line="24" />
-        <location filename="../DataFiles.cpp" line="30" />
+        <location filename="../files/DataFiles.cpp" line="24" />
+        <location filename="../files/DataFiles.cpp" line="30" />
         <source>%1 kann nicht geschrieben werden: %2</source>
         <translation>%1 cannot be written: %2</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="41" />
+        <location filename="../files/DataFiles.cpp" line="41" />
         <source>Das Bild kann nicht erzeugt werden: %1</source>
         <translation>The picture cannot be made: %1</translation>
     </message>
     <message>
-        <location filename="../DataFiles.cpp" line="54" />
+        <location filename="../files/DataFiles.cpp" line="54" />
         <source>%1 kann nicht gelesen werden: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
@@ -163,112 +204,112 @@
 <context>
     <name>Design</name>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="25" />
+        <location filename="../../design/DesignedControls.cpp" line="28" />
         <source>Radialgeschwindigkeiten in Doppelsternsystemen</source>
         <translation>Radial velocities in binary star systems</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="52" />
+        <location filename="../../design/DesignedControls.cpp" line="90" />
         <source>Inklinationswinkel</source>
         <translation>Inclination</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="54" />
+        <location filename="../../design/DesignedControls.cpp" line="97" />
         <source>( Grad )</source>
         <translation>( deg. )</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="56" />
+        <location filename="../../design/DesignedControls.cpp" line="103" />
         <source>Massenverhältnis (SL / Stern)</source>
         <translation>Mass ratio (BH / star)</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="58" />
+        <location filename="../../design/DesignedControls.cpp" line="110" />
         <source>Exzentrizität der Ellipse</source>
         <translation>Eccentricity of the ellipse</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="60" />
+        <location filename="../../design/DesignedControls.cpp" line="117" />
         <source>Lage der Ellipse ( Periastronwinkel )</source>
         <translation>Orientation ( periastron angle )</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="79" />
+        <location filename="../../design/DesignedControls.cpp" line="166" />
         <source>edge on</source>
         <translation>edge on</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="82" />
+        <location filename="../../design/DesignedControls.cpp" line="173" />
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="84" />
+        <location filename="../../design/DesignedControls.cpp" line="179" />
         <source>Weiter</source>
         <translation>Continue</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="86" />
+        <location filename="../../design/DesignedControls.cpp" line="186" />
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="88" />
+        <location filename="../../design/DesignedControls.cpp" line="192" />
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="90" />
+        <location filename="../../design/DesignedControls.cpp" line="198" />
         <source>Formeln</source>
         <translation>Formulas</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="92" />
+        <location filename="../../design/DesignedControls.cpp" line="204" />
         <source>Ende</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="102" />
+        <location filename="../../design/DesignedControls.cpp" line="229" />
         <source>Bahnkurven</source>
         <translation>Orbits</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="104" />
+        <location filename="../../design/DesignedControls.cpp" line="236" />
         <source>Szene um 90° um Hochachse</source>
         <translation>Turn scene 90° about its axis</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="109" />
+        <location filename="../../design/DesignedControls.cpp" line="250" />
         <source>Simulation</source>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="111" />
+        <location filename="../../design/DesignedControls.cpp" line="257" />
         <source>sichtbar</source>
         <translation>visible</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="114" />
+        <location filename="../../design/DesignedControls.cpp" line="264" />
         <source>unsichtbar</source>
         <translation>invisible</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="116" />
+        <location filename="../../design/DesignedControls.cpp" line="270" />
         <source>Zurückdrehen</source>
         <translation>Turn back</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="118" />
+        <location filename="../../design/DesignedControls.cpp" line="277" />
         <source>Drehen</source>
         <translation>Turn</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="120" />
+        <location filename="../../design/DesignedControls.cpp" line="283" />
         <source>langsam</source>
         <translation>slow</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="129" />
+        <location filename="../../design/DesignedControls.cpp" line="311" />
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
@@ -276,12 +317,12 @@
 <context>
     <name>FitLibrary</name>
     <message>
-        <location filename="../FitLibrary.cpp" line="21" />
+        <location filename="../files/FitLibrary.cpp" line="21" />
         <source>Die Anpassung ist nicht verfügbar: %1</source>
         <translation>The fit is not available: %1</translation>
     </message>
     <message>
-        <location filename="../FitLibrary.cpp" line="47" />
+        <location filename="../files/FitLibrary.cpp" line="47" />
         <source>%1 fehlt</source>
         <translation>%1 is missing</translation>
     </message>
@@ -324,12 +365,22 @@
         <translation>A fit needs at least %1 observations</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="137" />
+        <location filename="../../lesson/Lesson.cpp" line="140" />
+        <source>Für eine Anpassung braucht es Beobachtungen zu mindestens %1 verschiedenen Zeitpunkten</source>
+        <translation>A fit needs observations at %1 different moments at least</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="144" />
+        <source>Die Beobachtungen legen K, e und ω nicht fest: für eine Unsicherheit liegen sie zu dicht beieinander</source>
+        <translation>The observations do not determine K, e and ω: they lie too close together for an uncertainty</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="147" />
         <source>Die Anpassung ist nicht gelungen</source>
         <translation>The fit did not succeed</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="163" />
+        <location filename="../../lesson/Lesson.cpp" line="173" />
         <source>Es gibt keine Aufgabe aufzulösen</source>
         <translation>There is no task to resolve</translation>
     </message>
@@ -337,57 +388,57 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../ErrorGuard.cpp" line="34" />
+        <location filename="../common/ErrorGuard.cpp" line="34" />
         <source>Arithmetischer Überlauf</source>
         <translation>Arithmetic overflow</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="35" />
+        <location filename="../common/ErrorGuard.cpp" line="35" />
         <source>Fehler bei Bereichsprüfung</source>
         <translation>Range check error</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="36" />
+        <location filename="../common/ErrorGuard.cpp" line="36" />
         <source>Gleitkommadivision durch Null</source>
         <translation>Floating point division by zero</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="37" />
+        <location filename="../common/ErrorGuard.cpp" line="37" />
         <source>Gleitkommaüberlauf</source>
         <translation>Floating point overflow</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="38" />
+        <location filename="../common/ErrorGuard.cpp" line="38" />
         <source>Ungültige Gleitkommaoperation</source>
         <translation>Invalid floating point operation</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="39" />
+        <location filename="../common/ErrorGuard.cpp" line="39" />
         <source>Massenfunktion außerhalb des Bereichs</source>
         <translation>Mass function out of range</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="40" />
+        <location filename="../common/ErrorGuard.cpp" line="40" />
         <source>Anzahl der Beobachtungen außerhalb von 3 bis 500</source>
         <translation>Number of observations outside 3 to 500</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="41" />
+        <location filename="../common/ErrorGuard.cpp" line="41" />
         <source>Zeitspanne außerhalb von 0,2 bis 3,2 Perioden</source>
         <translation>Time span outside 0.2 to 3.2 periods</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="42" />
+        <location filename="../common/ErrorGuard.cpp" line="42" />
         <source>Streuung muss eine Zahl ab 0 sein</source>
         <translation>The scatter must be a number from 0</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="43" />
+        <location filename="../common/ErrorGuard.cpp" line="43" />
         <source>Mehr Beobachtungen als Zeitpunkte in der Zeitspanne</source>
         <translation>More observations than moments in the time span</translation>
     </message>
     <message>
-        <location filename="../ErrorGuard.cpp" line="44" />
+        <location filename="../common/ErrorGuard.cpp" line="44" />
         <source>Wert außerhalb dessen, was ein Aufgabencode fasst</source>
         <translation>A value beyond what a task code holds</translation>
     </message>
@@ -395,12 +446,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../Shortcuts.cpp" line="65" />
+        <location filename="../instruments/Shortcuts.cpp" line="56" />
         <source>Strg+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../Shortcuts.cpp" line="68" />
+        <location filename="../instruments/Shortcuts.cpp" line="58" />
         <source>F5 Start · F6 Stop/Weiter · F7 Drehen · F1 Info · F2 Formeln
 Esc Zurück oder Marker löschen · F12 diese Hilfe
 Strg+S Export · Strg+P Drucken · Strg+Q Ende</source>
@@ -442,132 +493,132 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
         <translation>t = %1 P, v = %2 (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="104" />
+        <location filename="../../lesson/Readings.cpp" line="109" />
         <source>%1 M☉</source>
         <translation>%1 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="108" />
+        <location filename="../../lesson/Readings.cpp" line="113" />
         <source>Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen bei M★ = %3 M☉, P = %4 d).</source>
         <translation>The black hole has at least %1 solar masses (%2 star masses with M★ = %3 M☉, P = %4 d).</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="117" />
+        <location filename="../../lesson/Readings.cpp" line="122" />
         <source>Das Schwarze Loch hat mindestens %1 Sternmassen.</source>
         <translation>The black hole has at least %1 star masses.</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="124" />
+        <location filename="../../lesson/Readings.cpp" line="129" />
         <source>System verändert: die Regler weichen von %1 ab; M★ und P bleiben.</source>
         <translation>System changed: the sliders differ from %1; M★ and P stay.</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="151" />
+        <location filename="../../lesson/Readings.cpp" line="156" />
         <source>%1 P, %2</source>
         <translation>%1 P, %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="157" />
+        <location filename="../../lesson/Readings.cpp" line="162" />
         <source>%1 P, %2 (%3 d, %4 km/s)</source>
         <translation>%1 P, %2 (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="170" />
+        <location filename="../../lesson/Readings.cpp" line="175" />
         <source>Anpassung an %1 Beobachtungen:</source>
         <translation>Fit to %1 observations:</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="180" />
+        <location filename="../../lesson/Readings.cpp" line="185" />
         <source>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="182" />
+        <location filename="../../lesson/Readings.cpp" line="187" />
         <source>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="189" />
+        <location filename="../../lesson/Readings.cpp" line="194" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="192" />
+        <location filename="../../lesson/Readings.cpp" line="197" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 Sternmassen, M min = %4 ± %5 Sternmassen</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 star masses, M min = %4 ± %5 star masses</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="198" />
+        <location filename="../../lesson/Readings.cpp" line="203" />
         <source>Verborgen: i = %1°, q = %2, e = %3, ω = %4°</source>
         <translation>Hidden: i = %1°, q = %2, e = %3, ω = %4°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="201" />
+        <location filename="../../lesson/Readings.cpp" line="206" />
         <source>Ihre Regler: i = %1°, q = %2, e = %3, ω = %4°</source>
         <translation>Your sliders: i = %1°, q = %2, e = %3, ω = %4°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="211" />
+        <location filename="../../lesson/Readings.cpp" line="216" />
         <source>χ²/FG = %1, rms = %2 km/s</source>
         <translation>χ²/dof = %1, rms = %2 km/s</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="214" />
+        <location filename="../../lesson/Readings.cpp" line="219" />
         <source>χ²/FG = %1, rms = %2</source>
         <translation>χ²/dof = %1, rms = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="233" />
+        <location filename="../../lesson/Readings.cpp" line="238" />
         <source>Zeiger: t = %1 P   v = %2</source>
         <translation>Pointer: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="234" />
+        <location filename="../../lesson/Readings.cpp" line="239" />
         <source>Zeiger: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Pointer: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="240" />
+        <location filename="../../lesson/Readings.cpp" line="245" />
         <source>Kurve: t = %1 P   v = %2</source>
         <translation>Curve: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="241" />
+        <location filename="../../lesson/Readings.cpp" line="246" />
         <source>Kurve: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Curve: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="249" />
+        <location filename="../../lesson/Readings.cpp" line="254" />
         <source>die Simulation läuft</source>
         <translation>the simulation runs</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="250" />
+        <location filename="../../lesson/Readings.cpp" line="255" />
         <source>die Simulation steht</source>
         <translation>the simulation is stopped</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="253" />
+        <location filename="../../lesson/Readings.cpp" line="258" />
         <source>Radialgeschwindigkeit: K = %1, e = %2, i = %3°; </source>
         <translation>Radial velocity: K = %1, e = %2, i = %3°; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="259" />
+        <location filename="../../lesson/Readings.cpp" line="264" />
         <source>; K gemessen = %1</source>
         <translation>; K measured = %1</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="263" />
+        <location filename="../../lesson/Readings.cpp" line="268" />
         <source>Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; </source>
         <translation>Star and black hole, inclination %1°, mass ratio %2; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="266" />
+        <location filename="../../lesson/Readings.cpp" line="271" />
         <source>Szene um 90° gedreht</source>
         <translation>scene turned by 90°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="267" />
+        <location filename="../../lesson/Readings.cpp" line="272" />
         <source>Szene nicht gedreht</source>
         <translation>scene not turned</translation>
     </message>
@@ -604,98 +655,98 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::EvaluationPanel</name>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="26" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="26" />
         <source>Auswertung</source>
         <translation>Evaluation</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="27" />
-        <location filename="../EvaluationPanel.cpp" line="31" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="27" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="31" />
         <source>System</source>
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="32" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="32" />
         <source>ein veröffentlichtes System setzt die Regler und schaltet auf physikalische Einheiten</source>
         <translation>a published system sets the sliders and switches to physical units</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="34" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="34" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="41" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="41" />
         <source>aus den Reglern</source>
         <translation>from the sliders</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="42" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="42" />
         <source>veröffentlicht</source>
         <translation>published</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="44" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="44" />
         <source>Inklination i</source>
         <translation>Inclination i</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="45" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="45" />
         <source>Massenverhältnis q</source>
         <translation>Mass ratio q</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="46" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="46" />
         <source>Exzentrizität e</source>
         <translation>Eccentricity e</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="47" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="47" />
         <source>ω (Periastron des Sterns)</source>
         <translation>ω (the star's periastron)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="48" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="48" />
         <source>K</source>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="49" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="49" />
         <source>f(M)</source>
         <translation>f(M)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="50" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="50" />
         <source>M min</source>
         <translation>M min</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="59" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="59" />
         <source>gemessen (Marker auf der Kurve)</source>
         <translation>measured (markers on the curve)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="60" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="60" />
         <source>Marker A</source>
         <translation>Marker A</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="61" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="61" />
         <source>Marker B</source>
         <translation>Marker B</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="62" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="62" />
         <source>Δt, Δv</source>
         <translation>Δt, Δv</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="63" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="63" />
         <source>K (gemessen)</source>
         <translation>K (measured)</translation>
     </message>
     <message>
-        <location filename="../EvaluationPanel.cpp" line="65" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="65" />
         <source>Positive Geschwindigkeiten: Bewegung vom Teleskop weg. Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc löscht sie.</source>
         <translation>Positive velocities: motion away from the telescope. A click on the curve sets a marker, a right click or Esc clears them.</translation>
     </message>
@@ -703,117 +754,117 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::ObservationDesk</name>
     <message>
-        <location filename="../ObservationDesk.cpp" line="77" />
+        <location filename="../instruments/ObservationDesk.cpp" line="75" />
         <source>Aufgabe laden</source>
         <translation>Load task</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="77" />
+        <location filename="../instruments/ObservationDesk.cpp" line="75" />
         <source>Code der Aufgabe:</source>
         <translation>Code of the task:</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="84" />
+        <location filename="../instruments/ObservationDesk.cpp" line="82" />
         <source>Beobachtungen importieren</source>
         <translation>Import observations</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="85" />
-        <location filename="../ObservationDesk.cpp" line="107" />
-        <location filename="../ObservationDesk.cpp" line="350" />
-        <location filename="../ObservationDesk.cpp" line="357" />
+        <location filename="../instruments/ObservationDesk.cpp" line="83" />
+        <location filename="../instruments/ObservationDesk.cpp" line="102" />
+        <location filename="../instruments/ObservationDesk.cpp" line="339" />
+        <location filename="../instruments/ObservationDesk.cpp" line="346" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="107" />
+        <location filename="../instruments/ObservationDesk.cpp" line="102" />
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="108" />
-        <location filename="../ObservationDesk.cpp" line="357" />
+        <location filename="../instruments/ObservationDesk.cpp" line="103" />
+        <location filename="../instruments/ObservationDesk.cpp" line="346" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="110" />
-        <location filename="../ObservationDesk.cpp" line="350" />
+        <location filename="../instruments/ObservationDesk.cpp" line="105" />
+        <location filename="../instruments/ObservationDesk.cpp" line="339" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="112" />
+        <location filename="../instruments/ObservationDesk.cpp" line="107" />
         <source>Diagramm als PNG…</source>
         <translation>Chart as PNG…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="114" />
+        <location filename="../instruments/ObservationDesk.cpp" line="109" />
         <source>Szene als PNG…</source>
         <translation>Scene as PNG…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="116" />
+        <location filename="../instruments/ObservationDesk.cpp" line="111" />
         <source>Fenster als PNG…</source>
         <translation>Window as PNG…</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="119" />
+        <location filename="../instruments/ObservationDesk.cpp" line="114" />
         <source>CSV mit Dezimalpunkt und Komma</source>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="166" />
+        <location filename="../instruments/ObservationDesk.cpp" line="155" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="166" />
+        <location filename="../instruments/ObservationDesk.cpp" line="155" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="270" />
+        <location filename="../instruments/ObservationDesk.cpp" line="259" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="327" />
+        <location filename="../instruments/ObservationDesk.cpp" line="316" />
         <source>Inklination i</source>
         <translation>Inclination i</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="328" />
+        <location filename="../instruments/ObservationDesk.cpp" line="317" />
         <source>Massenverhältnis q</source>
         <translation>Mass ratio q</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="329" />
+        <location filename="../instruments/ObservationDesk.cpp" line="318" />
         <source>Exzentrizität e</source>
         <translation>Eccentricity e</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="330" />
+        <location filename="../instruments/ObservationDesk.cpp" line="319" />
         <source>ω (Periastron des Sterns)</source>
         <translation>ω (the star's periastron)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="331" />
+        <location filename="../instruments/ObservationDesk.cpp" line="320" />
         <source>K</source>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="332" />
+        <location filename="../instruments/ObservationDesk.cpp" line="321" />
         <source>f(M)</source>
         <translation>f(M)</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="333" />
+        <location filename="../instruments/ObservationDesk.cpp" line="322" />
         <source>M min</source>
         <translation>M min</translation>
     </message>
     <message>
-        <location filename="../ObservationDesk.cpp" line="334" />
+        <location filename="../instruments/ObservationDesk.cpp" line="323" />
         <source>K (gemessen)</source>
         <translation>K (measured)</translation>
     </message>
@@ -821,124 +872,124 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::ObservationsBox</name>
     <message>
-        <location filename="../ObservationsBox.cpp" line="46" />
+        <location filename="../instruments/ObservationsBox.cpp" line="46" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="49" />
+        <location filename="../instruments/ObservationsBox.cpp" line="49" />
         <source>Neu würfeln</source>
         <translation>New dice</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="50" />
+        <location filename="../instruments/ObservationsBox.cpp" line="50" />
         <source>Beobachten</source>
         <translation>Observe</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="51" />
+        <location filename="../instruments/ObservationsBox.cpp" line="51" />
         <source>Anpassen</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="52" />
+        <location filename="../instruments/ObservationsBox.cpp" line="52" />
         <source>Löschen</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="53" />
+        <location filename="../instruments/ObservationsBox.cpp" line="53" />
         <source>Modellkurve ausblenden</source>
         <translation>Hide model curve</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="57" />
+        <location filename="../instruments/ObservationsBox.cpp" line="57" />
         <source>Aufgabe: unbekanntes System</source>
         <translation>Task: unknown system</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="58" />
+        <location filename="../instruments/ObservationsBox.cpp" line="58" />
         <source>Auflösen</source>
         <translation>Resolve</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="60" />
+        <location filename="../instruments/ObservationsBox.cpp" line="60" />
         <source>Aufgabe laden…</source>
         <translation>Load task…</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="63" />
-        <location filename="../ObservationsBox.cpp" line="77" />
+        <location filename="../instruments/ObservationsBox.cpp" line="63" />
+        <location filename="../instruments/ObservationsBox.cpp" line="77" />
         <source>Code der Aufgabe</source>
         <translation>Code of the task</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="65" />
-        <location filename="../ObservationsBox.cpp" line="79" />
+        <location filename="../instruments/ObservationsBox.cpp" line="65" />
+        <location filename="../instruments/ObservationsBox.cpp" line="79" />
         <source>Exportieren</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="69" />
+        <location filename="../instruments/ObservationsBox.cpp" line="69" />
         <source>Importieren…</source>
         <translation>Import…</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="70" />
+        <location filename="../instruments/ObservationsBox.cpp" line="70" />
         <source>Drucken…</source>
         <translation>Print…</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="73" />
+        <location filename="../instruments/ObservationsBox.cpp" line="73" />
         <source>Anzahl der Beobachtungen</source>
         <translation>Number of observations</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="74" />
+        <location filename="../instruments/ObservationsBox.cpp" line="74" />
         <source>Zeitspanne in Perioden</source>
         <translation>Time span in periods</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="75" />
+        <location filename="../instruments/ObservationsBox.cpp" line="75" />
         <source>Streuung der Messungen</source>
         <translation>Scatter of the measurements</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="76" />
+        <location filename="../instruments/ObservationsBox.cpp" line="76" />
         <source>Startwert des Zufallsgenerators</source>
         <translation>Seed of the random generator</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="78" />
+        <location filename="../instruments/ObservationsBox.cpp" line="78" />
         <source>Güte der Modellkurve</source>
         <translation>Quality of the model curve</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="86" />
+        <location filename="../instruments/ObservationsBox.cpp" line="86" />
         <source>Beobachtungen</source>
         <translation>Observations</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="87" />
+        <location filename="../instruments/ObservationsBox.cpp" line="87" />
         <source>Anzahl N</source>
         <translation>Number N</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="89" />
+        <location filename="../instruments/ObservationsBox.cpp" line="89" />
         <source>Spanne (P)</source>
         <translation>Span (P)</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="91" />
+        <location filename="../instruments/ObservationsBox.cpp" line="91" />
         <source>Streuung σ</source>
         <translation>Scatter σ</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="94" />
+        <location filename="../instruments/ObservationsBox.cpp" line="94" />
         <source>Startwert</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../ObservationsBox.cpp" line="105" />
+        <location filename="../instruments/ObservationsBox.cpp" line="105" />
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -946,142 +997,142 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::TForm1</name>
     <message>
-        <location filename="../Unit1Design.cpp" line="282" />
+        <location filename="../window/Unit1Design.cpp" line="283" />
         <source>Inklinationswinkel</source>
         <translation>Inclination</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="284" />
+        <location filename="../window/Unit1Design.cpp" line="285" />
         <source>Exzentrizität der Ellipse</source>
         <translation>Eccentricity of the ellipse</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="290" />
+        <location filename="../window/Unit1Design.cpp" line="291" />
         <source>edge on</source>
         <translation>edge on</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="293" />
+        <location filename="../window/Unit1Design.cpp" line="294" />
         <source>Zurückdrehen</source>
         <translation>Turn back</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="292" />
+        <location filename="../window/Unit1Design.cpp" line="293" />
         <source>Drehen</source>
         <translation>Turn</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="294" />
+        <location filename="../window/Unit1Design.cpp" line="295" />
         <source>langsam</source>
         <translation>slow</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="282" />
+        <location filename="../window/Unit1Design.cpp" line="283" />
         <source>in Grad, von 0 bis 360</source>
         <translation>in degrees, from 0 to 360</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="283" />
+        <location filename="../window/Unit1Design.cpp" line="284" />
         <source>Massenverhältnis Schwarzes Loch zu Stern</source>
         <translation>Mass ratio black hole to star</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="283" />
+        <location filename="../window/Unit1Design.cpp" line="284" />
         <source>von 3 bis 33</source>
         <translation>from 3 to 33</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="284" />
+        <location filename="../window/Unit1Design.cpp" line="285" />
         <source>von 0 bis 0,9</source>
         <translation>from 0 to 0.9</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="285" />
+        <location filename="../window/Unit1Design.cpp" line="286" />
         <source>Lage der Ellipse, Periastronwinkel</source>
         <translation>Orientation of the ellipse, periastron angle</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="285" />
+        <location filename="../window/Unit1Design.cpp" line="286" />
         <source>von 0 bis 360 Grad</source>
         <translation>from 0 to 360 degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="286" />
+        <location filename="../window/Unit1Design.cpp" line="287" />
         <source>Inklinationswinkel in Grad</source>
         <translation>Inclination in degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="287" />
+        <location filename="../window/Unit1Design.cpp" line="288" />
         <source>Massenverhältnis</source>
         <translation>Mass ratio</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="288" />
+        <location filename="../window/Unit1Design.cpp" line="289" />
         <source>Exzentrizität</source>
         <translation>Eccentricity</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="289" />
+        <location filename="../window/Unit1Design.cpp" line="290" />
         <source>Periastronwinkel</source>
         <translation>Periastron angle</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="290" />
+        <location filename="../window/Unit1Design.cpp" line="291" />
         <source>stellt die Inklination auf 90 Grad</source>
         <translation>sets the inclination to 90 degrees</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="291" />
+        <location filename="../window/Unit1Design.cpp" line="292" />
         <source>Maßstab des Diagramms</source>
         <translation>Scale of the chart</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="291" />
+        <location filename="../window/Unit1Design.cpp" line="292" />
         <source>oben der größte</source>
         <translation>largest at the top</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="292" />
+        <location filename="../window/Unit1Design.cpp" line="293" />
         <source>dreht die Szene um 90 Grad um die Hochachse</source>
         <translation>turns the scene by 90 degrees about its vertical axis</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="293" />
+        <location filename="../window/Unit1Design.cpp" line="294" />
         <source>dreht die Szene zurück</source>
         <translation>turns the scene back</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="294" />
+        <location filename="../window/Unit1Design.cpp" line="295" />
         <source>verlangsamt die Simulation</source>
         <translation>slows the simulation down</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="295" />
+        <location filename="../window/Unit1Design.cpp" line="296" />
         <source>Szene</source>
         <translation>Scene</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="295" />
+        <location filename="../window/Unit1Design.cpp" line="296" />
         <source>Stern und Schwarzes Loch auf ihren Bahnen</source>
         <translation>Star and black hole on their orbits</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="296" />
+        <location filename="../window/Unit1Design.cpp" line="297" />
         <source>Radialgeschwindigkeit über der Zeit</source>
         <translation>Radial velocity over time</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="297" />
+        <location filename="../window/Unit1Design.cpp" line="298" />
         <source>positive Werte: Bewegung vom Teleskop weg</source>
         <translation>positive values: motion away from the telescope</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="298" />
+        <location filename="../window/Unit1Design.cpp" line="299" />
         <source>Infoseite</source>
         <translation>Info page</translation>
     </message>
     <message>
-        <location filename="../Unit1Design.cpp" line="299" />
+        <location filename="../window/Unit1Design.cpp" line="300" />
         <source>Formelseite</source>
         <translation>Formula page</translation>
     </message>

@@ -7,6 +7,18 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ENGLISH = {
+    "Startwert des Zufallsgenerators, eine ganze Zahl von 0 bis 4294967295 (Vorgabe 1).": "Seed of the random generator, a whole number from 0 to 4294967295 (default 1).",
+    "--%1: \"%2\" ist mehrdeutig; ohne Tausendertrennzeichen schreiben": "--%1: \"%2\" is ambiguous; write it without a thousands separator",
+    "--%1: \"%2\" ist keine Zahl": "--%1: \"%2\" is not a number",
+    "--%1: \"%2\" ist keine ganze Zahl": "--%1: \"%2\" is not a whole number",
+    "--%1: der Dateiname fehlt": "--%1: the file name is missing",
+    "--%1: %2 liegt nicht zwischen %3 und %4": "--%1: %2 is not between %3 and %4",
+    "keine Anzeige für das Fenster (DISPLAY ist nicht gesetzt); --summary, --export-csv, --export-curve und --fit brauchen keine": "no display for the window (DISPLAY is not set); --summary, --export-csv, --export-curve and --fit need none",
+    "Zeile %1: der Tick \"%2\" ist keine ganze Zahl": "Line %1: the tick \"%2\" is not a whole number",
+    "Zeile %1: die Streuung ist 0, in anderen Zeilen nicht; so lässt sich die Zeile nicht gewichten": "Line %1: the scatter is 0 where other lines have one; such a line cannot be weighted",
+    "Zeile %1: Tage und km/s passen nicht zu den Diagrammeinheiten der übrigen Zeilen": "Line %1: the days and km/s do not agree with the chart units of the other lines",
+    "Für eine Anpassung braucht es Beobachtungen zu mindestens %1 verschiedenen Zeitpunkten": "A fit needs observations at %1 different moments at least",
+    "Die Beobachtungen legen K, e und ω nicht fest: für eine Unsicherheit liegen sie zu dicht beieinander": "The observations do not determine K, e and ω: they lie too close together for an uncertainty",
     "Zeile %1: %2 Felder statt %3": "Line %1: %2 fields instead of %3",
     "Zeile %1: \"%2\" ist keine Zahl": "Line %1: \"%2\" is not a number",
     "Zeile %1: der Tick \"%2\" liegt nicht zwischen 1 und %3": "Line %1: the tick \"%2\" is not between 1 and %3",

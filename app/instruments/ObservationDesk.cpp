@@ -293,7 +293,7 @@ void ObservationDesk::ExportWindowPng(const QString& path) const {
 }
 
 void ObservationDesk::ImportObservations(const QString& path) {
-    lesson_.ImportObservations(ParseObservationsCsv(ReadTextFile(path)));
+    lesson_.ImportObservations(ParseObservationsCsv(ReadTextFile(path)).observations);
     ObservationsChanged();
 }
 

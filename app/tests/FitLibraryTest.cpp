@@ -78,15 +78,15 @@ private slots:
         sliders.eccentricity = 60;
         sliders.periastron = 110;
         const auto observations = Observe(sliders, {30, 2, 3, 7});
-        const auto direct = FitObservations(observations);
-        const auto loaded = FitWithModule(observations);
+        const auto direct = FitObservations(observations).result;
+        const auto loaded = FitWithModule(observations).result;
         QVERIFY(direct && loaded);
         QCOMPARE(loaded->semiAmplitude, direct->semiAmplitude);
         QCOMPARE(loaded->eccentricity, direct->eccentricity);
         QCOMPARE(loaded->periastron, direct->periastron);
         QCOMPARE(loaded->eccentricityError, direct->eccentricityError);
         QCOMPARE(loaded->minimumMass, direct->minimumMass);
-        QVERIFY(!FitWithModule({}).has_value());
+        QVERIFY(FitWithModule({}).refusal == FitRefusal::TooFewMoments);
     }
 };
 

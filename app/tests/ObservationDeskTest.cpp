@@ -186,7 +186,8 @@ private slots:
         w.desk.ClearObservations();
         w.desk.ImportObservations(path);
         QCOMPARE(w.lesson.Observations(), observations);
-        QCOMPARE(ParseObservationsCsv(ObservationsCsv(observations, LessonUnits(), {'.', ','})),
+        QCOMPARE(ParseObservationsCsv(ObservationsCsv(observations, LessonUnits(), {'.', ','}))
+                     .observations,
                  observations);
     }
 

@@ -84,6 +84,70 @@ run --export-csv /proc/doppelstern-test.csv 2>/dev/null
 run --fit "$scratch/missing.csv" 2>/dev/null
 (($? == 1)) || fail "a missing file did not give status 1"
 
+# Noiseless observations have no scatter: chi^2 is undefined and says so, never "nan".
+fitted=$(run --fit "$scratch/clean.csv") || fail "--fit of noiseless observations"
+[[ $(value "$fitted" chi2_red) == "–" ]] || fail "chi2_red of noiseless observations: $fitted"
+grep -q nan <<<"$fitted" && fail "nan in the fit: $fitted"
+
+# Five rows of one moment fix nothing: a refusal with the reason, not a result with ± 0.
+{
+    echo "tick,time_periods,velocity_chart_units,sigma_chart_units"
+    for _ in 1 2 3 4 5; do echo "120,0.48,18.58,2"; done
+} >"$scratch/same.csv"
+message=$(run --fit "$scratch/same.csv" 2>&1 >/dev/null)
+(($? == 1)) || fail "five identical rows did not give status 1"
+[[ $message == *"verschiedenen Zeitpunkten"* ]] || fail "identical rows: $message"
+
+# A file in days and km/s is fitted in km/s; changed km/s that disagree with the chart units are
+# refused with the line named.
+run --system "Gaia BH1" --noise 1 --observations 30 --export-csv "$scratch/gaia.csv" ||
+    fail "Gaia BH1 observations"
+fitted=$(run --fit "$scratch/gaia.csv") || fail "--fit of a file in km/s"
+grep -q $'^K\t[0-9.]*\t[0-9.]*\tkm/s$' <<<"$fitted" || fail "not fitted in km/s: $fitted"
+near "$(value "$fitted" K)" 66.7 3 || fail "Gaia BH1 K from the file: $fitted"
+awk -F, 'NR == 1 { print; next } { $6 = $6 + 100; print }' OFS=, "$scratch/gaia.csv" \
+    >"$scratch/edited.csv"
+message=$(run --fit "$scratch/edited.csv" 2>&1 >/dev/null)
+(($? == 1)) || fail "a file with changed km/s did not give status 1"
+[[ $message == *"Zeile 2"* ]] || fail "changed km/s: $message"
+
+# Without a display the window is not asked for: a bad option is still named, and a plain start
+# says there is no display.
+message=$(env LC_ALL=de_DE.UTF-8 "$program" --bogus 2>&1 >/dev/null)
+(($? == 2)) || fail "--bogus without a display"
+[[ $message == *bogus* ]] || fail "--bogus not named: $message"
+message=$(env LC_ALL=de_DE.UTF-8 "$program" 2>&1 >/dev/null)
+(($? == 1)) || fail "no display: exit status not 1"
+[[ $message == *DISPLAY* ]] || fail "no display: $message"
+
+# The options' values: whole numbers must be whole, a number one number, a file named; the
+# message names the option and the real cause, and prints whole numbers as whole numbers.
+check_refusal() { # expected part of the message, arguments...
+    local expected=$1 status message
+    shift
+    message=$(run --summary "$@" 2>&1 >/dev/null)
+    status=$?
+    ((status == 2)) || fail "$*: exit status $status, not 2"
+    [[ $message == *"$expected"* ]] || fail "$*: $message"
+}
+check_refusal '--observations: "20.5" ist keine ganze Zahl' --observations 20.5
+check_refusal '--seed: "1.5" ist keine ganze Zahl' --seed 1.5
+check_refusal '--seed: 9999999999 liegt nicht zwischen 0 und 4294967295' --seed 9999999999
+check_refusal '--inclination: "1,000" ist mehrdeutig' --inclination 1,000
+check_refusal '--export-csv: der Dateiname fehlt' --export-csv ""
+check_refusal '--export-curve: der Dateiname fehlt' --export-curve ""
+check_refusal '--fit: der Dateiname fehlt' --fit ""
+
+# The man page lists every option that --help lists, and every exit status.
+page=$(dirname "$program")/cli/doppelstern.1
+[[ -f $page ]] || fail "no man page at $page"
+for option in $(run --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -qF -- "${option//-/\\-}" "$page" || fail "the man page does not name $option"
+done
+for status in 0 1 2; do
+    grep -q "^\.B $status\$" "$page" || fail "the man page does not explain exit status $status"
+done
+
 for bad in "--eccentricity 0.95" "--inclination abc" "--system Sonne" "--mass-ratio 2" "--frobnicate" \
     "--task 3622-6GA1-9R18-D7BH-FK0H" "--observations 1000" "--span 4" "--noise -1" \
     "--seed x"; do

@@ -8,7 +8,9 @@ namespace doppelstern {
 namespace {
 
 Lesson WithoutFit() {
-    return Lesson([](const std::vector<Observation>&) { return std::optional<FitResult>(); });
+    return Lesson([](const std::vector<Observation>&) {
+        return FitOutcome{std::nullopt, FitRefusal::NoSolution};
+    });
 }
 
 std::string Refusal(const std::function<void()>& action) {
@@ -98,6 +100,25 @@ TEST(Lesson, AFitNeedsFourObservationsAndSaysWhenItFails) {
     lesson.Observe(SliderPositions{});
     EXPECT_EQ(Refusal([&] { lesson.Fit(); }), "Die Anpassung ist nicht gelungen");
     EXPECT_FALSE(lesson.LastFit());
+}
+
+// A fit with the program's own fit: five rows of one moment fix nothing, and a flat curve (the
+// orbit seen face-on by the telescope) leaves e and omega open; neither is a result with
+// uncertainties of zero.
+TEST(Lesson, RefusesFitsThatTheObservationsDoNotDetermine) {
+    Lesson lesson(FitObservations);
+    const Observation row{120, 0.48, 18.58, 2};
+    lesson.ImportObservations({row, row, row, row, row});
+    EXPECT_EQ(Refusal([&] { lesson.Fit(); }),
+              "Für eine Anpassung braucht es Beobachtungen zu mindestens 4 verschiedenen "
+              "Zeitpunkten");
+    lesson.SetPlan({20, 3, 0, 3});
+    lesson.Observe(SliderPositions{.inclination = 0});
+    EXPECT_NE(Refusal([&] { lesson.Fit(); }).find("nicht fest"), std::string::npos);
+    EXPECT_FALSE(lesson.LastFit());
+    lesson.Observe(SliderPositions{});
+    EXPECT_EQ(Refusal([&] { lesson.Fit(); }), "done");
+    EXPECT_GT(lesson.LastFit()->semiAmplitudeError, 0);
 }
 
 // A task's code makes the same task in another lesson; a mistyped one changes nothing.

@@ -15,7 +15,9 @@ const PanelValue& Row(const std::vector<PanelValue>& rows, const std::string& na
 }
 
 Lesson Plain() {
-    return Lesson([](const std::vector<Observation>&) { return std::optional<FitResult>(); });
+    return Lesson([](const std::vector<Observation>&) {
+        return FitOutcome{std::nullopt, FitRefusal::NoSolution};
+    });
 }
 
 TEST(Readings, EvaluationInTheModelsUnits) {
