@@ -189,7 +189,8 @@ double Wrapped(double angle) {
     return wrapped < 0 ? wrapped + TwoPiDouble : wrapped;
 }
 
-std::optional<Solved> BestOfStarts(const std::vector<Observation>& sorted) {
+std::optional<Solved> BestOfStarts(const std::vector<Observation>& sorted,
+                                   const std::atomic<bool>* cancelled) {
     const CurveResiduals residuals{&sorted, sorted.back().tick};
     const auto [low, high] = std::minmax_element(
         sorted.begin(), sorted.end(),
@@ -199,6 +200,9 @@ std::optional<Solved> BestOfStarts(const std::vector<Observation>& sorted) {
     std::optional<Solved> best;
     for (const double e : {0.0, 0.2, 0.4, 0.6, 0.8}) {
         for (int step = 0; step < 8; ++step) {
+            if (cancelled != nullptr && cancelled->load()) {
+                return std::nullopt;
+            }
             const auto solved = SolveFrom(residuals, {startK, e, step * TwoPiDouble / 8});
             if (solved && (!best || solved->chiSquare < best->chiSquare)) {
                 best = solved;
@@ -242,7 +246,8 @@ std::vector<double> FitModelCurve(double semiAmplitude, double eccentricity, dou
     return curve;
 }
 
-FitOutcome FitObservations(const std::vector<Observation>& observations) {
+FitOutcome FitObservations(const std::vector<Observation>& observations,
+                           const std::atomic<bool>* cancelled) {
     std::vector<Observation> sorted = observations;
     std::sort(sorted.begin(), sorted.end(),
               [](const Observation& a, const Observation& b) { return a.tick < b.tick; });
@@ -253,7 +258,10 @@ FitOutcome FitObservations(const std::vector<Observation>& observations) {
     if (moments < MinMomentsToFit || sorted.front().tick < 1) {
         return {std::nullopt, FitRefusal::TooFewMoments};
     }
-    const std::optional<Solved> best = BestOfStarts(sorted);
+    const std::optional<Solved> best = BestOfStarts(sorted, cancelled);
+    if (cancelled != nullptr && cancelled->load()) {
+        return {std::nullopt, FitRefusal::Cancelled};
+    }
     if (!best) {
         return {std::nullopt, FitRefusal::NoSolution};
     }

@@ -2,6 +2,7 @@
 
 #include "Observations.h"
 
+#include <atomic>
 #include <optional>
 
 // A least-squares fit of the star's curve to observations: K, e and the star's periastron omega,
@@ -28,7 +29,7 @@ std::vector<double> FitModelCurve(double semiAmplitude, double eccentricity, dou
 // Why a fit was not made: three values need more than three distinct moments; observations that
 // leave a combination of the values undetermined give no uncertainty for it, which is no fit
 // either; and the solver may fail from every start.
-enum class FitRefusal { None, TooFewMoments, Undetermined, NoSolution };
+enum class FitRefusal { None, TooFewMoments, Undetermined, NoSolution, Cancelled };
 
 struct FitOutcome {
     std::optional<FitResult> result;
@@ -38,6 +39,9 @@ struct FitOutcome {
 // The fit needs at least this many distinct ticks: one more than the values it fits.
 inline constexpr std::size_t MinMomentsToFit = 4;
 
-FitOutcome FitObservations(const std::vector<Observation>& observations);
+// `cancelled`, when given, is looked at between the starting points; once it is set, the fit
+// ends as Cancelled.
+FitOutcome FitObservations(const std::vector<Observation>& observations,
+                           const std::atomic<bool>* cancelled = nullptr);
 
 } // namespace doppelstern

@@ -6,9 +6,10 @@
 // Nothing may leave a module as an exception: the caller gets the message instead.
 extern "C" __attribute__((visibility("default"))) bool
 DOPPELSTERN_FIT_ENTRY_SYMBOL(const std::vector<doppelstern::Observation>* observations,
-                             doppelstern::FitOutcome* outcome, std::string* error) {
+                             const std::atomic<bool>* cancelled, doppelstern::FitOutcome* outcome,
+                             std::string* error) {
     try {
-        *outcome = doppelstern::FitObservations(*observations);
+        *outcome = doppelstern::FitObservations(*observations, cancelled);
         return true;
     } catch (const std::exception& thrown) {
         *error = thrown.what();

@@ -17,9 +17,10 @@
 
 namespace doppelstern {
 
-// Fills `outcome` with the fit of `observations`. Returns false only when something was thrown,
-// with its message in `error`.
-using FitEntry = bool (*)(const std::vector<Observation>* observations, FitOutcome* outcome,
+// Fills `outcome` with the fit of `observations`, which `cancelled` (or null) may end early.
+// Returns false only when something was thrown, with its message in `error`.
+using FitEntry = bool (*)(const std::vector<Observation>* observations,
+                          const std::atomic<bool>* cancelled, FitOutcome* outcome,
                           std::string* error);
 
 } // namespace doppelstern

@@ -57,6 +57,23 @@ std::string_view Trimmed(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+[[noreturn]] void RefuseSize() {
+    Refuse(DOPPELSTERN_TEXT("Csv", "Die Datei ist zu groß für eine Tabelle der Stunde: gelesen "
+                                   "werden bis %1 MB und %2 Zeilen"),
+           {FormatInteger(std::int64_t(MaxTableBytes / 1'000'000)),
+            FormatInteger(std::int64_t(MaxTableRows))});
+}
+
+} // namespace
+
+void CheckTableSize(std::uint64_t bytes) {
+    if (bytes > MaxTableBytes) {
+        RefuseSize();
+    }
+}
+
 CsvFormat CsvFormatFor(bool point, const NumberFormat& language) {
     if (!point && language.decimal == ",") {
         return {',', ';'};
@@ -194,7 +211,13 @@ private:
 } // namespace
 
 ParsedObservations ParseObservationsCsv(std::string_view text) {
+    CheckTableSize(text.size());
     std::vector<std::string_view> lines = Split(text, '\n');
+    // The header and at most MaxTableRows rows, a last line break allowed.
+    if (lines.size() > MaxTableRows + 2 ||
+        (lines.size() == MaxTableRows + 2 && !Trimmed(lines.back()).empty())) {
+        RefuseSize();
+    }
     const std::string_view headerLine = Trimmed(lines.front());
     if (headerLine.empty()) {
         Refuse(DOPPELSTERN_TEXT("Csv", "Die Datei ist leer"));

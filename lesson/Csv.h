@@ -5,6 +5,7 @@
 #include "Observations.h"
 #include "Units.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@
 // ticks always, and with a system the same in days and km/s beside them. Reading takes either
 // separator style and refuses the whole text at its first bad line, with the line named.
 namespace doppelstern {
+
+// A table larger than this is no lesson's data: front ends refuse such a file before they read
+// it whole, and the parsers refuse more rows.
+inline constexpr std::uint64_t MaxTableBytes = 10'000'000;
+inline constexpr std::size_t MaxTableRows = 100'000;
+// Throws TextError, naming both limits, for a file of `bytes` bytes above them.
+void CheckTableSize(std::uint64_t bytes);
 
 // Decimal comma with ';' between fields, or decimal point with ','.
 struct CsvFormat {

@@ -107,7 +107,7 @@ std::uint32_t Lesson::SeedFromText(std::string_view text) {
 void Lesson::SetObservations(std::vector<Observation> observations) {
     observations_ = std::move(observations);
     fit_.reset();
-    resolvedAgainst_.reset();
+    resolved_ = false;
 }
 
 void Lesson::Observe(const SliderPositions& sliders) {
@@ -127,12 +127,19 @@ void Lesson::ImportObservations(std::vector<Observation> observations) {
 }
 
 void Lesson::Fit() {
+    CheckFit();
+    TakeFit(fitter_(observations_, nullptr));
+}
+
+void Lesson::CheckFit() const {
     if (observations_.size() < MinMomentsToFit) {
         Refuse(
             DOPPELSTERN_TEXT("Lesson", "Für eine Anpassung braucht es mindestens %1 Beobachtungen"),
             {FormatInteger(std::int64_t(MinMomentsToFit))});
     }
-    const FitOutcome outcome = fitter_(observations_);
+}
+
+void Lesson::TakeFit(const FitOutcome& outcome) {
     switch (outcome.refusal) {
     case FitRefusal::None:
         break;
@@ -145,6 +152,8 @@ void Lesson::Fit() {
                                           "eine Unsicherheit liegen sie zu dicht beieinander"));
     case FitRefusal::NoSolution:
         Refuse(DOPPELSTERN_TEXT("Lesson", "Die Anpassung ist nicht gelungen"));
+    case FitRefusal::Cancelled:
+        Refuse(DOPPELSTERN_TEXT("Lesson", "Die Anpassung wurde abgebrochen"));
     }
     fit_ = outcome.result;
 }
@@ -168,11 +177,11 @@ void Lesson::LoadTask(std::string_view code) {
     TakeTask(*decoded.task);
 }
 
-void Lesson::ResolveTask(const SliderPositions& student) {
+void Lesson::ResolveTask() {
     if (!task_) {
         Refuse(DOPPELSTERN_TEXT("Lesson", "Es gibt keine Aufgabe aufzulösen"));
     }
-    resolvedAgainst_ = student;
+    resolved_ = true;
 }
 
 std::string Lesson::TaskCode() const {

@@ -24,7 +24,8 @@ namespace doppelstern {
 class Lesson {
 public:
     // How the front end fits: the desktop loads its fit module, the page links the fit.
-    using Fitter = std::function<FitOutcome(const std::vector<Observation>&)>;
+    using Fitter =
+        std::function<FitOutcome(const std::vector<Observation>&, const std::atomic<bool>*)>;
     explicit Lesson(Fitter fitter);
 
     // --- Systems: 0 is the model without units, 1... the published ones in their order.
@@ -61,17 +62,23 @@ public:
 
     // --- The fit of the observations; throws TextError with the reason when there is none.
     void Fit();
+    // The same in halves, for a front end that fits off its own thread: whether there is enough
+    // to fit (throws TextError otherwise), the fit to run with a copy of the observations, and
+    // the outcome to take, which throws TextError for a refusal as Fit does.
+    void CheckFit() const;
+    const Fitter& FitFunction() const { return fitter_; }
+    void TakeFit(const FitOutcome& outcome);
     const std::optional<FitResult>& LastFit() const { return fit_; }
 
     // --- The unknown-system task: hidden sliders drawn from `seed`, observed with the plan.
     void NewTask(std::uint32_t seed);
     // Throws TextError, changing nothing, for a code that does not decode.
     void LoadTask(std::string_view code);
-    // The hidden values beside the student's.
-    void ResolveTask(const SliderPositions& student);
+    // The hidden values are shown beside the student's from now on.
+    void ResolveTask();
     const std::optional<Task>& CurrentTask() const { return task_; }
     std::string TaskCode() const;
-    const std::optional<SliderPositions>& ResolvedAgainst() const { return resolvedAgainst_; }
+    bool TaskResolved() const { return resolved_; }
 
 private:
     void SetObservations(std::vector<Observation> observations);
@@ -88,7 +95,7 @@ private:
     std::vector<Observation> observations_;
     std::optional<FitResult> fit_;
     std::optional<Task> task_;
-    std::optional<SliderPositions> resolvedAgainst_;
+    bool resolved_ = false;
 };
 
 // Half the difference of the two markers' velocities: K as the student measures it.

@@ -21,6 +21,15 @@ struct Formatter {
     std::string operator()(double value, int decimals) const {
         return FormatFixed(value, decimals, format);
     }
+    // An angle in [0, 360) as it is written: what rounds up to 360 is 0 again.
+    std::string Degrees(double degrees, int decimals) const {
+        const double scale = std::pow(10.0, decimals);
+        double rounded = std::round(degrees * scale) / scale;
+        if (rounded >= 360) {
+            rounded -= 360;
+        }
+        return FormatFixed(rounded, decimals, format);
+    }
 };
 
 std::string SystemName(const RealSystem& system) {
@@ -35,7 +44,9 @@ std::vector<PanelValue> SliderRows(const SliderPositions& sliders, const Evaluat
          {}},
         {"mass_ratio", T("%1", {number(e.massRatio, 1)}), {}},
         {"eccentricity", T("%1", {number(e.eccentricity, 2)}), {}},
-        {"periastron_star", T("%1°", {number(LessonUnits::Degrees(e.periastron), 1)}), {}},
+        // In whole degrees as the box beside the slider writes them: the slider's steps are
+        // hundredths of a radian, so a tenth of a degree would only show their rounding.
+        {"periastron_star", T("%1°", {number.Degrees(LessonUnits::Degrees(e.periastron), 0)}), {}},
     };
 }
 
@@ -53,7 +64,7 @@ void AddPublished(std::vector<PanelValue>& rows, const RealSystem& system,
     set("eccentricity", T("%1", {number(system.eccentricity, 4)}));
     set("periastron_star", T("%1°", {number(system.periastronDegrees, 1)}));
     set("K", T(DOPPELSTERN_TEXT("Readings", "%1 km/s"), {number(system.semiAmplitudeKms, 2)}));
-    set("M_min", T(DOPPELSTERN_TEXT("Readings", "M = %1 M☉"), {number(system.blackHoleMass, 2)}));
+    set("black_hole_mass", T("%1 M☉", {number(system.blackHoleMass, 2)}));
 }
 
 Text Moment(double periods, double velocity, const LessonUnits& units, const Formatter& number) {
@@ -61,19 +72,13 @@ Text Moment(double periods, double velocity, const LessonUnits& units, const For
         return T(DOPPELSTERN_TEXT("Readings", "t = %1 P, v = %2"),
                  {number(periods, 3), number(velocity, 2)});
     }
-    return T(DOPPELSTERN_TEXT("Readings", "t = %1 P, v = %2 (%3 d, %4 km/s)"),
+    return T(DOPPELSTERN_TEXT("Readings", "t = %1 P, v = %2\n(%3 d, %4 km/s)"),
              {number(periods, 3), number(velocity, 2), number(units.Time(periods), 2),
               number(units.Velocity(velocity), 1)});
 }
 
 std::string ChiSquareText(double chiSquare, const Formatter& number) {
     return std::isnan(chiSquare) ? "–" : number(chiSquare, 2);
-}
-
-Text SliderLine(const char* source, const SliderPositions& sliders, const Formatter& number) {
-    const Evaluation e = Evaluate(sliders);
-    return T(source, {FormatInteger(sliders.inclination), number(e.massRatio, 1),
-                      number(e.eccentricity, 2), number(LessonUnits::Degrees(e.periastron), 1)});
 }
 
 std::string Line(const char* key, double value, const char* unit) {
@@ -93,43 +98,67 @@ std::string Line(const char* key, double value, double uncertainty, const char* 
 
 } // namespace
 
+namespace {
+
+// The rows from the inclination to M min for a set of slider positions, in the lesson's units.
+std::vector<PanelValue> ValueRows(const SliderPositions& sliders, const Evaluation& e,
+                                  const LessonUnits& units, const Formatter& number) {
+    std::vector<PanelValue> rows = SliderRows(sliders, e, number);
+    if (units.Physical()) {
+        rows.push_back({"K", T("%1 km/s", {number(units.Velocity(e.semiAmplitude), 1)}), {}});
+        rows.push_back(
+            {"f_M",
+             T(DOPPELSTERN_TEXT("Readings", "%1 M☉"), {number(units.Mass(e.massFunction), 2)}),
+             {}});
+        rows.push_back({"M_min", T("%1 M☉", {number(units.Mass(e.minimumMass), 2)}), {}});
+    } else {
+        rows.push_back({"K", T("%1", {number(e.semiAmplitude, 2)}), {}});
+        rows.push_back({"f_M", T("%1", {number(e.massFunction, 3)}), {}});
+        rows.push_back({"M_min", T("%1", {number(e.minimumMass, 2)}), {}});
+    }
+    return rows;
+}
+
+Text Meaning(const Evaluation& e, const LessonUnits& units, const Formatter& number) {
+    if (!units.Physical()) {
+        return T(DOPPELSTERN_TEXT("Readings", "Das Schwarze Loch hat mindestens %1 Sternmassen."),
+                 {number(e.minimumMass, 1)});
+    }
+    return T(DOPPELSTERN_TEXT("Readings", "Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 "
+                                          "Sternmassen bei M★ = %3 M☉, P = %4 d)."),
+             {number(units.Mass(e.minimumMass), 1), number(e.minimumMass, 1),
+              number(units.StarMass(), 2), FormatGeneral(units.PeriodDays(), 8, number.format)});
+}
+
+} // namespace
+
 EvaluationReading ReadEvaluation(const SliderPositions& sliders, const Lesson& lesson,
                                  const NumberFormat& format) {
     const Formatter number{format};
     const Evaluation e = Evaluate(sliders);
     const LessonUnits& units = lesson.Units();
     EvaluationReading reading;
-    reading.rows = SliderRows(sliders, e, number);
-    if (units.Physical()) {
-        const double minimumMass = units.Mass(e.minimumMass);
-        reading.rows.push_back(
-            {"K", T("%1 km/s", {number(units.Velocity(e.semiAmplitude), 1)}), {}});
-        reading.rows.push_back(
-            {"f_M",
-             T(DOPPELSTERN_TEXT("Readings", "%1 M☉"), {number(units.Mass(e.massFunction), 2)}),
-             {}});
-        reading.rows.push_back({"M_min", T("%1 M☉", {number(minimumMass, 2)}), {}});
-        reading.meaning =
-            T(DOPPELSTERN_TEXT("Readings", "Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 "
-                                           "Sternmassen bei M★ = %3 M☉, P = %4 d)."),
-              {number(minimumMass, 1), number(e.minimumMass, 1), number(units.StarMass(), 2),
-               FormatGeneral(units.PeriodDays(), 8, format)});
-    } else {
-        reading.rows.push_back({"K", T("%1", {number(e.semiAmplitude, 2)}), {}});
-        reading.rows.push_back({"f_M", T("%1", {number(e.massFunction, 3)}), {}});
-        reading.rows.push_back({"M_min", T("%1", {number(e.minimumMass, 2)}), {}});
-        reading.meaning =
-            T(DOPPELSTERN_TEXT("Readings", "Das Schwarze Loch hat mindestens %1 Sternmassen."),
-              {number(e.minimumMass, 1)});
-    }
-    if (const auto& system = lesson.System()) {
-        reading.published = true;
-        AddPublished(reading.rows, *system, number);
-        if (lesson.SystemChanged()) {
-            reading.changed = T(DOPPELSTERN_TEXT("Readings", "System verändert: die Regler weichen "
-                                                             "von %1 ab; M★ und P bleiben."),
-                                {SystemName(*system)});
+    reading.rows = ValueRows(sliders, e, units, number);
+    reading.meaning = Meaning(e, units, number);
+    if (lesson.CurrentTask() && lesson.TaskResolved()) {
+        // Beside the student's values, those of the hidden system.
+        reading.beside = EvaluationReading::Beside::Hidden;
+        const SliderPositions& hidden = lesson.CurrentTask()->hidden;
+        const std::vector<PanelValue> shown = ValueRows(hidden, Evaluate(hidden), units, number);
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            reading.rows[k].published = shown[k].value;
         }
+    } else if (const auto& system = lesson.System()) {
+        reading.beside = EvaluationReading::Beside::Published;
+        // The published companion's mass has a row of its own: beside M min it would read as a
+        // published minimum mass.
+        reading.rows.push_back({"black_hole_mass", {}, {}});
+        AddPublished(reading.rows, *system, number);
+    }
+    if (lesson.System() && lesson.SystemChanged()) {
+        reading.changed = T(DOPPELSTERN_TEXT("Readings", "System verändert: die Regler weichen "
+                                                         "von %1 ab; M★ und P bleiben."),
+                            {SystemName(*lesson.System())});
     }
     return reading;
 }
@@ -159,7 +188,7 @@ std::vector<PanelValue> ReadMarkers(const Lesson& lesson, const NumberFormat& fo
         return rows;
     }
     rows.push_back({"difference",
-                    T(DOPPELSTERN_TEXT("Readings", "%1 P, %2 (%3 d, %4 km/s)"),
+                    T(DOPPELSTERN_TEXT("Readings", "%1 P, %2\n(%3 d, %4 km/s)"),
                       {number(dt, 3), number(dv, 2), number(units.Time(dt), 2),
                        number(units.Velocity(dv), 1)}),
                     {}});
@@ -174,12 +203,13 @@ std::vector<Text> ReadFit(const Lesson& lesson, const NumberFormat& format) {
     if (const auto& fit = lesson.LastFit()) {
         lines.push_back(T(DOPPELSTERN_TEXT("Readings", "Anpassung an %1 Beobachtungen:"),
                           {FormatInteger(std::int64_t(lesson.Observations().size()))}));
-        const std::vector<std::string> shape{number(units.Velocity(fit->semiAmplitude), 2),
-                                             number(units.Velocity(fit->semiAmplitudeError), 2),
-                                             number(fit->eccentricity, 3),
-                                             number(fit->eccentricityError, 3),
-                                             number(LessonUnits::Degrees(fit->periastron), 1),
-                                             number(LessonUnits::Degrees(fit->periastronError), 1)};
+        const std::vector<std::string> shape{
+            number(units.Velocity(fit->semiAmplitude), 2),
+            number(units.Velocity(fit->semiAmplitudeError), 2),
+            number(fit->eccentricity, 3),
+            number(fit->eccentricityError, 3),
+            number.Degrees(LessonUnits::Degrees(fit->periastron), 1),
+            number(LessonUnits::Degrees(fit->periastronError), 1)};
         lines.push_back(
             units.Physical()
                 ? T(DOPPELSTERN_TEXT("Readings", "K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°"),
@@ -197,14 +227,6 @@ std::vector<Text> ReadFit(const Lesson& lesson, const NumberFormat& format) {
                 : T(DOPPELSTERN_TEXT("Readings", "χ²/FG = %1, f(M) = %2 ± %3 Sternmassen, M min = "
                                                  "%4 ± %5 Sternmassen"),
                     masses));
-    }
-    if (lesson.CurrentTask() && lesson.ResolvedAgainst()) {
-        lines.push_back(
-            SliderLine(DOPPELSTERN_TEXT("Readings", "Verborgen: i = %1°, q = %2, e = %3, ω = %4°"),
-                       lesson.CurrentTask()->hidden, number));
-        lines.push_back(SliderLine(
-            DOPPELSTERN_TEXT("Readings", "Ihre Regler: i = %1°, q = %2, e = %3, ω = %4°"),
-            *lesson.ResolvedAgainst(), number));
     }
     return lines;
 }

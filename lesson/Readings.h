@@ -14,7 +14,7 @@
 namespace doppelstern {
 
 // One row of the panel: its name ("K", "f_M", "marker_A", ...), the value, and beside it the
-// published value when a system is chosen.
+// published value when a system is chosen, or the hidden system's when a task is resolved.
 struct PanelValue {
     std::string name;
     Text value;
@@ -22,11 +22,13 @@ struct PanelValue {
 };
 
 struct EvaluationReading {
-    std::vector<PanelValue>
-        rows;               // inclination, mass_ratio, eccentricity, periastron_star, K, f_M, M_min
-    Text meaning;           // what M_min means, in a sentence
-    Text changed;           // empty unless the sliders left the chosen system
-    bool published = false; // whether the rows carry published values
+    // inclination, mass_ratio, eccentricity, periastron_star, K, f_M, M_min, and with a system
+    // black_hole_mass, which has only a published value.
+    std::vector<PanelValue> rows;
+    Text meaning; // what M_min means, in a sentence
+    Text changed; // empty unless the sliders left the chosen system
+    enum class Beside { Nothing, Published, Hidden };
+    Beside beside = Beside::Nothing; // what the rows carry beside their values
 };
 EvaluationReading ReadEvaluation(const SliderPositions& sliders, const Lesson& lesson,
                                  const NumberFormat& format);
@@ -34,7 +36,7 @@ EvaluationReading ReadEvaluation(const SliderPositions& sliders, const Lesson& l
 // marker_A, marker_B, difference and K_measured; "–" where there is nothing to measure.
 std::vector<PanelValue> ReadMarkers(const Lesson& lesson, const NumberFormat& format);
 
-// The fit's lines and those of a resolved task; none while there is neither.
+// The fit's lines; none without a fit.
 std::vector<Text> ReadFit(const Lesson& lesson, const NumberFormat& format);
 
 // How well the sliders' curve fits the observations: chi^2 per degree of freedom and the rms.

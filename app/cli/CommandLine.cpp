@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace doppelstern {
@@ -45,6 +46,7 @@ QString RunFiles(const CommandLineChoice& choice) {
     if (choice.fit.isEmpty()) {
         return QString();
     }
+    CheckTableSize(std::uint64_t(QFileInfo(choice.fit).size()));
     ParsedObservations parsed = ParseObservationsCsv(ReadTextFile(choice.fit));
     Lesson lesson(FitWithModule);
     lesson.ImportObservations(std::move(parsed.observations));

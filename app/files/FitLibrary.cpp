@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -58,16 +59,19 @@ QStringList FitModuleCandidates() {
                 QStringLiteral(DOPPELSTERN_FIT_MODULE_FOLDER "/") + name))};
 }
 
-FitOutcome FitWithModule(const std::vector<Observation>& observations) {
+FitOutcome FitWithModule(const std::vector<Observation>& observations,
+                         const std::atomic<bool>* cancelled) {
     // Loaded once; a module that could not be loaded is tried again on the next fit, so that
     // the message is shown every time instead of once.
+    static std::mutex loading;
     static FitEntry entry = nullptr;
+    const std::lock_guard<std::mutex> lock(loading);
     if (entry == nullptr) {
         entry = LoadFitModule(FitModuleCandidates());
     }
     FitOutcome outcome;
     std::string error;
-    if (!entry(&observations, &outcome, &error)) {
+    if (!entry(&observations, cancelled, &outcome, &error)) {
         throw std::runtime_error(error);
     }
     return outcome;

@@ -12,7 +12,8 @@ namespace doppelstern {
 
 // The fit of observations, from the fit module that is loaded the first time a fit is asked
 // for. Throws, with a message for the error box, when the module cannot be found or loaded.
-FitOutcome FitWithModule(const std::vector<Observation>& observations);
+FitOutcome FitWithModule(const std::vector<Observation>& observations,
+                         const std::atomic<bool>* cancelled = nullptr);
 
 // Where the module is looked for, first to last: beside the program, one folder up (the build
 // tree's tests) and the installed program's library folder. All of them relative to the program

@@ -1,9 +1,50 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>BackgroundFit</name>
+    <message>
+        <location filename="../instruments/BackgroundFit.cpp" line="27" />
+        <source>Die Anpassung läuft …</source>
+        <translation>Fitting …</translation>
+    </message>
+    <message>
+        <location filename="../instruments/BackgroundFit.cpp" line="28" />
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../instruments/BackgroundFit.cpp" line="30" />
+        <source>Anpassen</source>
+        <translation>Fit</translation>
+    </message>
+</context>
+<context>
+    <name>ChartAxes</name>
+    <message>
+        <location filename="../../lesson/ChartAxes.cpp" line="56" />
+        <source>Zeit seit Start in Perioden (1 P = %1 d)</source>
+        <translation>Time since Start in periods (1 P = %1 d)</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/ChartAxes.cpp" line="58" />
+        <source>Zeit seit Start in Perioden</source>
+        <translation>Time since Start in periods</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/ChartAxes.cpp" line="61" />
+        <source>Radialgeschwindigkeit in km/s</source>
+        <translation>Radial velocity in km/s</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/ChartAxes.cpp" line="63" />
+        <source>Radialgeschwindigkeit in Diagrammeinheiten</source>
+        <translation>Radial velocity in chart units</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/Options.cpp" line="247" />
+        <location filename="../cli/Options.cpp" line="253" />
         <source>Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes Loch umkreisen ihren Schwerpunkt.</source>
         <translation>Radial velocities in binary star systems: a star and a black hole orbit their centre of mass.</translation>
     </message>
@@ -18,108 +59,108 @@
         <translation>Inclination in degrees (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="25" />
+        <location filename="../cli/Options.cpp" line="26" />
         <source>Massenverhältnis SL / Stern (3 bis 33).</source>
         <translation>Mass ratio BH / star (3 to 33).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="26" />
+        <location filename="../cli/Options.cpp" line="27" />
         <source>Exzentrizität (0 bis 0.9).</source>
         <translation>Eccentricity (0 to 0.9).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="28" />
+        <location filename="../cli/Options.cpp" line="29" />
         <source>Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360).</source>
         <translation>Periastron angle in degrees as its box shows it (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="31" />
+        <location filename="../cli/Options.cpp" line="32" />
         <source>Sprache: de (Vorgabe) oder en.</source>
         <translation>Language: de (the default) or en.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="33" />
+        <location filename="../cli/Options.cpp" line="34" />
         <source>Lädt die Aufgabe mit diesem Code ("Aufgabe: unbekanntes System").</source>
         <translation>Loads the task with this code ("Task: unknown system").</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="36" />
+        <location filename="../cli/Options.cpp" line="37" />
         <source>Anzahl der Beobachtungen (3 bis 500, Vorgabe 20).</source>
         <translation>Number of observations (3 to 500, default 20).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="37" />
+        <location filename="../cli/Options.cpp" line="39" />
         <source>Zeitspanne in Perioden (0.2 bis 3.2, Vorgabe 3).</source>
         <translation>Time span in periods (0.2 to 3.2, default 3).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="39" />
+        <location filename="../cli/Options.cpp" line="41" />
         <source>Streuung σ ab 0, in Diagrammeinheiten oder mit --system in km/s (Vorgabe 2 Diagrammeinheiten).</source>
         <translation>Scatter σ from 0, in chart units or with --system in km/s (default 2 chart units).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="46" />
+        <location filename="../cli/Options.cpp" line="48" />
         <source>Schreibt die Beobachtungen als CSV ('.' und ',') und endet.</source>
         <translation>Writes the observations as CSV ('.' and ',') and ends.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="48" />
+        <location filename="../cli/Options.cpp" line="51" />
         <source>Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) als CSV und endet.</source>
         <translation>Writes the model curve of one sweep (800 ticks from Start) as CSV and ends.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="51" />
+        <location filename="../cli/Options.cpp" line="54" />
         <source>Passt K, e und ω an die Beobachtungen der Datei an und gibt sie mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit).</source>
         <translation>Fits K, e and ω to the observations in the file and prints them with their uncertainty (name, value, uncertainty, unit).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="30" />
+        <location filename="../cli/Options.cpp" line="31" />
         <source>Ein veröffentlichtes System: %1.</source>
         <translation>A published system: %1.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="42" />
+        <location filename="../cli/Options.cpp" line="44" />
         <source>Startwert des Zufallsgenerators, eine ganze Zahl von 0 bis 4294967295 (Vorgabe 1).</source>
         <translation>Seed of the random generator, a whole number from 0 to 4294967295 (default 1).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="96" />
+        <location filename="../cli/Options.cpp" line="100" />
         <source>--%1: "%2" ist mehrdeutig; ohne Tausendertrennzeichen schreiben</source>
         <translation>--%1: "%2" is ambiguous; write it without a thousands separator</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="103" />
-        <location filename="../cli/Options.cpp" line="122" />
+        <location filename="../cli/Options.cpp" line="107" />
+        <location filename="../cli/Options.cpp" line="126" />
         <source>--%1: "%2" ist keine Zahl</source>
         <translation>--%1: "%2" is not a number</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="119" />
+        <location filename="../cli/Options.cpp" line="124" />
         <source>--%1: "%2" ist keine ganze Zahl</source>
         <translation>--%1: "%2" is not a whole number</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="137" />
+        <location filename="../cli/Options.cpp" line="141" />
         <source>--%1: der Dateiname fehlt</source>
         <translation>--%1: the file name is missing</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="146" />
+        <location filename="../cli/Options.cpp" line="151" />
         <source>--%1: %2 liegt nicht zwischen %3 und %4</source>
         <translation>--%1: %2 is not between %3 and %4</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="169" />
+        <location filename="../cli/Options.cpp" line="175" />
         <source>--system: "%1" ist nicht bekannt; bekannt sind: %2</source>
         <translation>--system: "%1" is not known; known are: %2</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="205" />
+        <location filename="../cli/Options.cpp" line="211" />
         <source>--observations: %1 Beobachtungen passen nicht in %2 Ticks der Zeitspanne</source>
         <translation>--observations: %1 observations do not fit into the %2 ticks of the time span</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="269" />
+        <location filename="../cli/Options.cpp" line="275" />
         <source>unerwartetes Argument "%1"</source>
         <translation>unexpected argument "%1"</translation>
     </message>
@@ -132,52 +173,57 @@
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="198" />
+        <location filename="../../lesson/Csv.cpp" line="63" />
+        <source>Die Datei ist zu groß für eine Tabelle der Stunde: gelesen werden bis %1 MB und %2 Zeilen</source>
+        <translation>The file is too large for a table of the lesson: up to %1 MB and %2 lines are read</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Csv.cpp" line="222" />
         <source>Die Datei ist leer</source>
         <translation>The file is empty</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="208" />
+        <location filename="../../lesson/Csv.cpp" line="232" />
         <source>Zeile 1: die Kopfzeile nennt nicht die Spalten tick, velocity_chart_units und sigma_chart_units</source>
         <translation>Line 1: the header does not name the columns tick, velocity_chart_units and sigma_chart_units</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="223" />
+        <location filename="../../lesson/Csv.cpp" line="247" />
         <source>Zeile %1: %2 Felder statt %3</source>
         <translation>Line %1: %2 fields instead of %3</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="231" />
+        <location filename="../../lesson/Csv.cpp" line="255" />
         <source>Zeile %1: "%2" ist keine Zahl</source>
         <translation>Line %1: "%2" is not a number</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="239" />
+        <location filename="../../lesson/Csv.cpp" line="263" />
         <source>Zeile %1: der Tick "%2" ist keine ganze Zahl</source>
         <translation>Line %1: the tick "%2" is not a whole number</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="243" />
+        <location filename="../../lesson/Csv.cpp" line="268" />
         <source>Zeile %1: der Tick "%2" liegt nicht zwischen 1 und %3</source>
         <translation>Line %1: the tick "%2" is not between 1 and %3</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="249" />
+        <location filename="../../lesson/Csv.cpp" line="274" />
         <source>Zeile %1: die Streuung ist negativ</source>
         <translation>Line %1: the scatter is negative</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="256" />
+        <location filename="../../lesson/Csv.cpp" line="281" />
         <source>Zeile %1: die Streuung ist 0, in anderen Zeilen nicht; so lässt sich die Zeile nicht gewichten</source>
         <translation>Line %1: the scatter is 0 where other lines have one; such a line cannot be weighted</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="263" />
+        <location filename="../../lesson/Csv.cpp" line="288" />
         <source>Zeile %1: Tage und km/s passen nicht zu den Diagrammeinheiten der übrigen Zeilen</source>
         <translation>Line %1: the days and km/s do not agree with the chart units of the other lines</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="271" />
+        <location filename="../../lesson/Csv.cpp" line="296" />
         <source>Die Datei enthält keine Beobachtungen</source>
         <translation>The file holds no observations</translation>
     </message>
@@ -317,12 +363,12 @@
 <context>
     <name>FitLibrary</name>
     <message>
-        <location filename="../files/FitLibrary.cpp" line="21" />
+        <location filename="../files/FitLibrary.cpp" line="22" />
         <source>Die Anpassung ist nicht verfügbar: %1</source>
         <translation>The fit is not available: %1</translation>
     </message>
     <message>
-        <location filename="../files/FitLibrary.cpp" line="47" />
+        <location filename="../files/FitLibrary.cpp" line="48" />
         <source>%1 fehlt</source>
         <translation>%1 is missing</translation>
     </message>
@@ -360,27 +406,32 @@
         <translation>The seed %1 is larger than %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="132" />
+        <location filename="../../lesson/Lesson.cpp" line="137" />
         <source>Für eine Anpassung braucht es mindestens %1 Beobachtungen</source>
         <translation>A fit needs at least %1 observations</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="140" />
+        <location filename="../../lesson/Lesson.cpp" line="147" />
         <source>Für eine Anpassung braucht es Beobachtungen zu mindestens %1 verschiedenen Zeitpunkten</source>
         <translation>A fit needs observations at %1 different moments at least</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="144" />
+        <location filename="../../lesson/Lesson.cpp" line="151" />
         <source>Die Beobachtungen legen K, e und ω nicht fest: für eine Unsicherheit liegen sie zu dicht beieinander</source>
         <translation>The observations do not determine K, e and ω: they lie too close together for an uncertainty</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="147" />
+        <location filename="../../lesson/Lesson.cpp" line="154" />
         <source>Die Anpassung ist nicht gelungen</source>
         <translation>The fit did not succeed</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="173" />
+        <location filename="../../lesson/Lesson.cpp" line="156" />
+        <source>Die Anpassung wurde abgebrochen</source>
+        <translation>The fit was cancelled</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="182" />
         <source>Es gibt keine Aufgabe aufzulösen</source>
         <translation>There is no task to resolve</translation>
     </message>
@@ -468,157 +519,146 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="34" />
+        <location filename="../../lesson/Readings.cpp" line="43" />
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="55" />
+        <location filename="../../lesson/Readings.cpp" line="66" />
         <source>%1 km/s</source>
         <translation>%1 km/s</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="56" />
-        <source>M = %1 M☉</source>
-        <translation>M = %1 M☉</translation>
-    </message>
-    <message>
-        <location filename="../../lesson/Readings.cpp" line="61" />
+        <location filename="../../lesson/Readings.cpp" line="72" />
         <source>t = %1 P, v = %2</source>
         <translation>t = %1 P, v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="64" />
-        <source>t = %1 P, v = %2 (%3 d, %4 km/s)</source>
-        <translation>t = %1 P, v = %2 (%3 d, %4 km/s)</translation>
-    </message>
-    <message>
-        <location filename="../../lesson/Readings.cpp" line="109" />
+        <location filename="../../lesson/Readings.cpp" line="111" />
         <source>%1 M☉</source>
         <translation>%1 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="113" />
+        <location filename="../../lesson/Readings.cpp" line="127" />
         <source>Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen bei M★ = %3 M☉, P = %4 d).</source>
         <translation>The black hole has at least %1 solar masses (%2 star masses with M★ = %3 M☉, P = %4 d).</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="122" />
+        <location filename="../../lesson/Readings.cpp" line="124" />
         <source>Das Schwarze Loch hat mindestens %1 Sternmassen.</source>
         <translation>The black hole has at least %1 star masses.</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="129" />
+        <location filename="../../lesson/Readings.cpp" line="75" />
+        <source>t = %1 P, v = %2
+(%3 d, %4 km/s)</source>
+        <translation>t = %1 P, v = %2
+(%3 d, %4 km/s)</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Readings.cpp" line="159" />
         <source>System verändert: die Regler weichen von %1 ab; M★ und P bleiben.</source>
         <translation>System changed: the sliders differ from %1; M★ and P stay.</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="156" />
+        <location filename="../../lesson/Readings.cpp" line="185" />
         <source>%1 P, %2</source>
         <translation>%1 P, %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="162" />
-        <source>%1 P, %2 (%3 d, %4 km/s)</source>
-        <translation>%1 P, %2 (%3 d, %4 km/s)</translation>
-    </message>
-    <message>
-        <location filename="../../lesson/Readings.cpp" line="175" />
+        <location filename="../../lesson/Readings.cpp" line="204" />
         <source>Anpassung an %1 Beobachtungen:</source>
         <translation>Fit to %1 observations:</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="185" />
+        <location filename="../../lesson/Readings.cpp" line="214" />
         <source>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="187" />
+        <location filename="../../lesson/Readings.cpp" line="216" />
         <source>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="194" />
+        <location filename="../../lesson/Readings.cpp" line="223" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="197" />
+        <location filename="../../lesson/Readings.cpp" line="226" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 Sternmassen, M min = %4 ± %5 Sternmassen</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 star masses, M min = %4 ± %5 star masses</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="203" />
-        <source>Verborgen: i = %1°, q = %2, e = %3, ω = %4°</source>
-        <translation>Hidden: i = %1°, q = %2, e = %3, ω = %4°</translation>
+        <location filename="../../lesson/Readings.cpp" line="191" />
+        <source>%1 P, %2
+(%3 d, %4 km/s)</source>
+        <translation>%1 P, %2
+(%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="206" />
-        <source>Ihre Regler: i = %1°, q = %2, e = %3, ω = %4°</source>
-        <translation>Your sliders: i = %1°, q = %2, e = %3, ω = %4°</translation>
-    </message>
-    <message>
-        <location filename="../../lesson/Readings.cpp" line="216" />
+        <location filename="../../lesson/Readings.cpp" line="237" />
         <source>χ²/FG = %1, rms = %2 km/s</source>
         <translation>χ²/dof = %1, rms = %2 km/s</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="219" />
+        <location filename="../../lesson/Readings.cpp" line="240" />
         <source>χ²/FG = %1, rms = %2</source>
         <translation>χ²/dof = %1, rms = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="238" />
+        <location filename="../../lesson/Readings.cpp" line="259" />
         <source>Zeiger: t = %1 P   v = %2</source>
         <translation>Pointer: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="239" />
+        <location filename="../../lesson/Readings.cpp" line="260" />
         <source>Zeiger: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Pointer: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="245" />
+        <location filename="../../lesson/Readings.cpp" line="266" />
         <source>Kurve: t = %1 P   v = %2</source>
         <translation>Curve: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="246" />
+        <location filename="../../lesson/Readings.cpp" line="267" />
         <source>Kurve: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Curve: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="254" />
+        <location filename="../../lesson/Readings.cpp" line="275" />
         <source>die Simulation läuft</source>
         <translation>the simulation runs</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="255" />
+        <location filename="../../lesson/Readings.cpp" line="276" />
         <source>die Simulation steht</source>
         <translation>the simulation is stopped</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="258" />
+        <location filename="../../lesson/Readings.cpp" line="279" />
         <source>Radialgeschwindigkeit: K = %1, e = %2, i = %3°; </source>
         <translation>Radial velocity: K = %1, e = %2, i = %3°; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="264" />
+        <location filename="../../lesson/Readings.cpp" line="285" />
         <source>; K gemessen = %1</source>
         <translation>; K measured = %1</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="268" />
+        <location filename="../../lesson/Readings.cpp" line="289" />
         <source>Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; </source>
         <translation>Star and black hole, inclination %1°, mass ratio %2; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="271" />
+        <location filename="../../lesson/Readings.cpp" line="292" />
         <source>Szene um 90° gedreht</source>
         <translation>scene turned by 90°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="272" />
+        <location filename="../../lesson/Readings.cpp" line="293" />
         <source>Szene nicht gedreht</source>
         <translation>scene not turned</translation>
     </message>
@@ -655,216 +695,227 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::EvaluationPanel</name>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="26" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="28" />
         <source>Auswertung</source>
         <translation>Evaluation</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="27" />
-        <location filename="../instruments/EvaluationPanel.cpp" line="31" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="29" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="33" />
         <source>System</source>
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="32" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="34" />
         <source>ein veröffentlichtes System setzt die Regler und schaltet auf physikalische Einheiten</source>
         <translation>a published system sets the sliders and switches to physical units</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="34" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="36" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="41" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="43" />
         <source>aus den Reglern</source>
         <translation>from the sliders</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="42" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="44" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="178" />
         <source>veröffentlicht</source>
         <translation>published</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="44" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="46" />
         <source>Inklination i</source>
         <translation>Inclination i</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="45" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="47" />
         <source>Massenverhältnis q</source>
         <translation>Mass ratio q</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="46" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="48" />
         <source>Exzentrizität e</source>
         <translation>Eccentricity e</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="47" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="49" />
         <source>ω (Periastron des Sterns)</source>
         <translation>ω (the star's periastron)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="48" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="50" />
         <source>K</source>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="49" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="51" />
         <source>f(M)</source>
         <translation>f(M)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="50" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="52" />
         <source>M min</source>
         <translation>M min</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="59" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="53" />
+        <source>Schwarzes Loch</source>
+        <translation>Black hole</translation>
+    </message>
+    <message>
+        <location filename="../instruments/EvaluationPanel.cpp" line="62" />
         <source>gemessen (Marker auf der Kurve)</source>
         <translation>measured (markers on the curve)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="60" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="63" />
         <source>Marker A</source>
         <translation>Marker A</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="61" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="64" />
         <source>Marker B</source>
         <translation>Marker B</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="62" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="65" />
         <source>Δt, Δv</source>
         <translation>Δt, Δv</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="63" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="66" />
         <source>K (gemessen)</source>
         <translation>K (measured)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="65" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="68" />
         <source>Positive Geschwindigkeiten: Bewegung vom Teleskop weg. Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc löscht sie.</source>
         <translation>Positive velocities: motion away from the telescope. A click on the curve sets a marker, a right click or Esc clears them.</translation>
+    </message>
+    <message>
+        <location filename="../instruments/EvaluationPanel.cpp" line="177" />
+        <source>verborgen</source>
+        <translation>hidden</translation>
     </message>
 </context>
 <context>
     <name>doppelstern::ObservationDesk</name>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="75" />
+        <location filename="../instruments/ObservationDesk.cpp" line="77" />
         <source>Aufgabe laden</source>
         <translation>Load task</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="75" />
+        <location filename="../instruments/ObservationDesk.cpp" line="77" />
         <source>Code der Aufgabe:</source>
         <translation>Code of the task:</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="82" />
+        <location filename="../instruments/ObservationDesk.cpp" line="84" />
         <source>Beobachtungen importieren</source>
         <translation>Import observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="83" />
-        <location filename="../instruments/ObservationDesk.cpp" line="102" />
-        <location filename="../instruments/ObservationDesk.cpp" line="339" />
-        <location filename="../instruments/ObservationDesk.cpp" line="346" />
+        <location filename="../instruments/ObservationDesk.cpp" line="85" />
+        <location filename="../instruments/ObservationDesk.cpp" line="104" />
+        <location filename="../instruments/ObservationDesk.cpp" line="350" />
+        <location filename="../instruments/ObservationDesk.cpp" line="357" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="102" />
+        <location filename="../instruments/ObservationDesk.cpp" line="104" />
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="103" />
-        <location filename="../instruments/ObservationDesk.cpp" line="346" />
+        <location filename="../instruments/ObservationDesk.cpp" line="105" />
+        <location filename="../instruments/ObservationDesk.cpp" line="357" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="105" />
-        <location filename="../instruments/ObservationDesk.cpp" line="339" />
+        <location filename="../instruments/ObservationDesk.cpp" line="107" />
+        <location filename="../instruments/ObservationDesk.cpp" line="350" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="107" />
+        <location filename="../instruments/ObservationDesk.cpp" line="109" />
         <source>Diagramm als PNG…</source>
         <translation>Chart as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="109" />
+        <location filename="../instruments/ObservationDesk.cpp" line="111" />
         <source>Szene als PNG…</source>
         <translation>Scene as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="111" />
+        <location filename="../instruments/ObservationDesk.cpp" line="113" />
         <source>Fenster als PNG…</source>
         <translation>Window as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="114" />
+        <location filename="../instruments/ObservationDesk.cpp" line="116" />
         <source>CSV mit Dezimalpunkt und Komma</source>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="155" />
+        <location filename="../instruments/ObservationDesk.cpp" line="157" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="155" />
+        <location filename="../instruments/ObservationDesk.cpp" line="157" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="259" />
+        <location filename="../instruments/ObservationDesk.cpp" line="269" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="316" />
+        <location filename="../instruments/ObservationDesk.cpp" line="327" />
         <source>Inklination i</source>
         <translation>Inclination i</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="317" />
+        <location filename="../instruments/ObservationDesk.cpp" line="328" />
         <source>Massenverhältnis q</source>
         <translation>Mass ratio q</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="318" />
+        <location filename="../instruments/ObservationDesk.cpp" line="329" />
         <source>Exzentrizität e</source>
         <translation>Eccentricity e</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="319" />
+        <location filename="../instruments/ObservationDesk.cpp" line="330" />
         <source>ω (Periastron des Sterns)</source>
         <translation>ω (the star's periastron)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="320" />
+        <location filename="../instruments/ObservationDesk.cpp" line="331" />
         <source>K</source>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="321" />
+        <location filename="../instruments/ObservationDesk.cpp" line="332" />
         <source>f(M)</source>
         <translation>f(M)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="322" />
+        <location filename="../instruments/ObservationDesk.cpp" line="333" />
         <source>M min</source>
         <translation>M min</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="323" />
+        <location filename="../instruments/ObservationDesk.cpp" line="334" />
         <source>K (gemessen)</source>
         <translation>K (measured)</translation>
     </message>

@@ -7,6 +7,18 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ENGLISH = {
+    "Die Anpassung läuft …": "Fitting …",
+    "Abbrechen": "Cancel",
+    "Zeit seit Start in Perioden (1 P = %1 d)": "Time since Start in periods (1 P = %1 d)",
+    "Zeit seit Start in Perioden": "Time since Start in periods",
+    "Radialgeschwindigkeit in km/s": "Radial velocity in km/s",
+    "Radialgeschwindigkeit in Diagrammeinheiten": "Radial velocity in chart units",
+    "Die Datei ist zu groß für eine Tabelle der Stunde: gelesen werden bis %1 MB und %2 Zeilen": "The file is too large for a table of the lesson: up to %1 MB and %2 lines are read",
+    "Die Anpassung wurde abgebrochen": "The fit was cancelled",
+    "t = %1 P, v = %2\n(%3 d, %4 km/s)": "t = %1 P, v = %2\n(%3 d, %4 km/s)",
+    "%1 P, %2\n(%3 d, %4 km/s)": "%1 P, %2\n(%3 d, %4 km/s)",
+    "Schwarzes Loch": "Black hole",
+    "verborgen": "hidden",
     "Startwert des Zufallsgenerators, eine ganze Zahl von 0 bis 4294967295 (Vorgabe 1).": "Seed of the random generator, a whole number from 0 to 4294967295 (default 1).",
     "--%1: \"%2\" ist mehrdeutig; ohne Tausendertrennzeichen schreiben": "--%1: \"%2\" is ambiguous; write it without a thousands separator",
     "--%1: \"%2\" ist keine Zahl": "--%1: \"%2\" is not a number",

@@ -3,7 +3,10 @@
 #include "Style.h"
 #include "Translate.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -17,10 +20,9 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     MakeSlatePanel(this);
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(12, 8, 12, 8);
+    grid->setContentsMargins(12, 6, 12, 4);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(1);
-    grid->setColumnStretch(0, 1);
+    grid->setVerticalSpacing(0);
 
     int row = 0;
     grid->addWidget(WhiteCaption(this, tr("Auswertung"), true, 13), row++, 0, 1, 3);
@@ -48,6 +50,7 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     AddRow(grid, row++, tr("K"), QStringLiteral("K"));
     AddRow(grid, row++, tr("f(M)"), QStringLiteral("f_M"));
     AddRow(grid, row++, tr("M min"), QStringLiteral("M_min"));
+    AddRow(grid, row++, tr("Schwarzes Loch"), QStringLiteral("black_hole_mass"));
     meaning_ = WhiteCaption(this, QString(), false);
     meaning_->setWordWrap(true);
     grid->addWidget(meaning_, row++, 0, 1, 3);
@@ -61,13 +64,13 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     AddRow(grid, row++, tr("Marker B"), QStringLiteral("marker_B"), true);
     AddRow(grid, row++, tr("Δt, Δv"), QStringLiteral("difference"), true);
     AddRow(grid, row++, tr("K (gemessen)"), QStringLiteral("K_measured"), true);
-    auto* sign = WhiteCaption(this,
-                              tr("Positive Geschwindigkeiten: Bewegung vom Teleskop weg. "
-                                 "Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc "
-                                 "löscht sie."),
-                              false, 11);
-    sign->setWordWrap(true);
-    grid->addWidget(sign, row++, 0, 1, 3);
+    markerHelp_ = WhiteCaption(this,
+                               tr("Positive Geschwindigkeiten: Bewegung vom Teleskop weg. "
+                                  "Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc "
+                                  "löscht sie."),
+                               false, 11);
+    markerHelp_->setWordWrap(true);
+    grid->addWidget(markerHelp_, row++, 0, 1, 3);
     fit_ = WhiteCaption(this, QString(), false);
     fit_->setObjectName(QStringLiteral("fit"));
     fit_->setWordWrap(true);
@@ -76,11 +79,24 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     fit_->hide();
     grid->addWidget(fit_, row++, 0, 1, 3);
     grid->setRowStretch(row, 1);
+    // The captions keep their room whatever the values beside them need.
+    int captions = 0;
+    for (const auto& [name, caption] : captions_) {
+        captions =
+            std::max(captions, QFontMetrics(DesignFont(12, false)).horizontalAdvance(caption));
+    }
+    grid->setColumnMinimumWidth(0, captions);
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 1);
 }
 
 QLabel* EvaluationPanel::AddRow(QGridLayout* grid, int row, const QString& caption,
                                 const QString& name, bool wide) {
-    grid->addWidget(WhiteCaption(this, caption, false), row, 0);
+    QLabel* shownCaption = WhiteCaption(this, caption, false);
+    shownCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(shownCaption, row, 0);
+    rowCaptions_[name] = shownCaption;
+    rows_.push_back(name);
     QLabel* value = WhiteCaption(this, QString(), true);
     value->setObjectName(name);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -100,7 +116,7 @@ QLabel* EvaluationPanel::AddRow(QGridLayout* grid, int row, const QString& capti
 
 QLabel* EvaluationPanel::AddSection(QGridLayout* grid, int row, const QString& caption) {
     QLabel* label = WhiteCaption(this, caption, true);
-    label->setContentsMargins(0, 6, 0, 0);
+    label->setContentsMargins(0, 4, 0, 0);
     grid->addWidget(label, row, 0, 1, 3);
     return label;
 }
@@ -117,6 +133,23 @@ void EvaluationPanel::SetValue(const std::string& name, const Text& value) {
     label->setAccessibleName(captions_.at(key) + QStringLiteral(": ") + text);
 }
 
+std::vector<EvaluationPanel::ShownRow> EvaluationPanel::ShownRows() const {
+    std::vector<ShownRow> rows;
+    for (const QString& name : rows_) {
+        if (values_.at(name)->isHidden()) {
+            continue;
+        }
+        const auto published = published_.find(name);
+        rows.push_back({captions_.at(name), values_.at(name)->text(),
+                        published == published_.end() ? QString() : published->second->text()});
+    }
+    return rows;
+}
+
+QString EvaluationPanel::BesideHeading() const {
+    return publishedHeading_->isHidden() ? QString() : publishedHeading_->text();
+}
+
 QString EvaluationPanel::ValueText(const QString& name) const {
     if (name == QLatin1String("fit")) {
         return fit_->isHidden() ? QString() : fit_->text();
@@ -126,6 +159,14 @@ QString EvaluationPanel::ValueText(const QString& name) const {
 }
 
 void EvaluationPanel::ShowEvaluation(const EvaluationReading& reading) {
+    using Beside = EvaluationReading::Beside;
+    // The mass of the published companion has a row only while there is one.
+    const bool companion = reading.beside == Beside::Published;
+    for (QLabel* part : {rowCaptions_.at(QStringLiteral("black_hole_mass")),
+                         values_.at(QStringLiteral("black_hole_mass")),
+                         published_.at(QStringLiteral("black_hole_mass"))}) {
+        part->setVisible(companion);
+    }
     for (const PanelValue& row : reading.rows) {
         SetValue(row.name, row.value);
         if (!row.published.IsEmpty()) {
@@ -133,9 +174,15 @@ void EvaluationPanel::ShowEvaluation(const EvaluationReading& reading) {
         }
     }
     meaning_->setText(Translated(reading.meaning));
-    publishedHeading_->setVisible(reading.published);
+    publishedHeading_->setVisible(reading.beside != Beside::Nothing);
+    publishedHeading_->setText(reading.beside == Beside::Hidden ? tr("verborgen")
+                                                                : tr("veröffentlicht"));
     changedNote_->setVisible(!reading.changed.IsEmpty());
     changedNote_->setText(Translated(reading.changed));
+}
+
+void EvaluationPanel::ShowMarkerHelp(bool shown) {
+    markerHelp_->setVisible(shown);
 }
 
 void EvaluationPanel::ShowMeasurement(const std::vector<PanelValue>& rows) {

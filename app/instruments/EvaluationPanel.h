@@ -27,12 +27,23 @@ public:
     void ShowEvaluation(const EvaluationReading& reading);
     // The markers A and B and what they measure.
     void ShowMeasurement(const std::vector<PanelValue>& rows);
-    // The fit's lines and a resolved task's; hidden while there are none.
+    // The fit's lines; hidden while there are none.
     void ShowFit(const std::vector<Text>& lines);
+    // How to set and clear the markers, while there is room for it: not beside a measurement or a
+    // fit.
+    void ShowMarkerHelp(bool shown);
 
-    // The shown text of a value, by its name ("K", "f_M", "K_measured", ...), for tests and
-    // screen readers.
+    // The shown text of a value, by its name ("K", "f_M", "K_measured", ...).
     QString ValueText(const QString& name) const;
+    // The rows as shown, in their order, for a printout: caption, value and what stands beside
+    // it under BesideHeading() (published or hidden values), where anything does.
+    struct ShownRow {
+        QString caption;
+        QString value;
+        QString beside;
+    };
+    std::vector<ShownRow> ShownRows() const;
+    QString BesideHeading() const;
 
 private:
     QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, const QString& name,
@@ -45,9 +56,13 @@ private:
     QLabel* meaning_;
     QLabel* changedNote_;
     QLabel* fit_;
+    QLabel* markerHelp_;
     std::map<QString, QLabel*> values_;
     std::map<QString, QLabel*> published_;
     std::map<QString, QString> captions_;
+    std::map<QString, QLabel*> rowCaptions_;
+    // The rows' names in the panel's order.
+    std::vector<QString> rows_;
 };
 
 } // namespace doppelstern

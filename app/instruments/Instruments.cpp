@@ -24,7 +24,7 @@ const QColor MarkerAColour(0, 200, 255);
 const QColor MarkerBColour(255, 60, 190);
 
 // The column right of the designed controls, level with the chart's top.
-const QRect PanelPlace(1012, 8, 340, 420);
+const QRect PanelPlace(1012, 8, 340, 428);
 
 } // namespace
 
@@ -119,6 +119,7 @@ void Instruments::ClearMarkers() {
 
 void Instruments::ShowMeasurement() {
     panel_->ShowMeasurement(ReadMarkers(lesson_, ShownNumbers()));
+    panel_->ShowMarkerHelp(!(lesson_.MarkerA() && lesson_.MarkerB()) && !lesson_.LastFit());
 }
 
 void Instruments::MovePointer(std::optional<QPoint> point) {
@@ -261,6 +262,7 @@ void Instruments::ShowEvaluation() {
 
 void Instruments::ShowFit() {
     panel_->ShowFit(ReadFit(lesson_, ShownNumbers()));
+    ShowMeasurement();
 }
 
 void Instruments::ChooseSystem(int index) {

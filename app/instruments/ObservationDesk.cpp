@@ -1,5 +1,6 @@
 #include "ObservationDesk.h"
 
+#include "BackgroundFit.h"
 #include "Constants.h"
 #include "Csv.h"
 #include "DataFiles.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,7 +188,15 @@ void ObservationDesk::ClearObservations() {
 }
 
 void ObservationDesk::FitNow() {
-    lesson_.Fit();
+    lesson_.CheckFit();
+    if (lesson_.Observations().size() <= ObservationsFittedOffThread) {
+        lesson_.Fit();
+    } else if (const auto outcome =
+                   FitOffThread(&form_, lesson_.FitFunction(), lesson_.Observations())) {
+        lesson_.TakeFit(*outcome);
+    } else {
+        return;
+    }
     ShowFit();
 }
 
@@ -204,8 +214,8 @@ void ObservationDesk::LoadTask(const QString& code) {
 }
 
 void ObservationDesk::ResolveTask() {
-    lesson_.ResolveTask(form_.Sliders());
-    ShowFit();
+    lesson_.ResolveTask();
+    instruments_.ShowEvaluation();
 }
 
 void ObservationDesk::ShowFit() {
@@ -293,6 +303,7 @@ void ObservationDesk::ExportWindowPng(const QString& path) const {
 }
 
 void ObservationDesk::ImportObservations(const QString& path) {
+    CheckTableSize(std::uint64_t(QFileInfo(path).size()));
     lesson_.ImportObservations(ParseObservationsCsv(ReadTextFile(path)).observations);
     ObservationsChanged();
 }

@@ -6,6 +6,7 @@
 #include "Evaluation.h"
 #include "EvaluationPanel.h"
 #include "Instruments.h"
+#include "Language.h"
 #include "ObservationDesk.h"
 #include "Projection.h"
 #include "Scene.h"
@@ -257,12 +258,44 @@ private slots:
     }
 
     // The column stays right of the designed controls and inside a 1366 x 768 screen's reach,
-    // and none of its labels clips its text, with a system's longest texts shown.
+    // and none of its labels clips its text, with the longest texts each row can hold: a changed
+    // system, the largest velocities, the longest periods and markers after a thousand periods,
+    // in both languages.
+    void panelFitsItsColumn_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("system");
+        QTest::newRow("Deutsch, Gaia BH2") << false << 2;
+        QTest::newRow("Deutsch, A0620-00") << false << 3;
+        QTest::newRow("English, Gaia BH2") << true << 2;
+        QTest::newRow("English, A0620-00") << true << 3;
+    }
     void panelFitsItsColumn() {
+        QFETCH(bool, english);
+        QFETCH(int, system);
+        const LanguageScope language(english ? Language::English : Language::German);
         MeasuredWorld w(0);
-        w.instruments.ChooseSystem(1);
-        w.form.ScrollBar3->setValue(20);
+        w.instruments.ChooseSystem(system);
+        w.form.ScrollBar1->setValue(90);
+        w.form.ScrollBar2->setValue(330);
+        w.form.ScrollBar3->setValue(90);
+        // A resolved task fitted, for the lines of the fit and the hidden values beside.
+        w.desk.NewTask(1);
+        w.desk.FitNow();
+        w.desk.ResolveTask();
+        ChartSample high, low;
+        high.periods = 999.996;
+        high.velocity = 411.35;
+        low.periods = 998.123;
+        low.velocity = -411.35;
+        w.lesson.Mark(high);
+        w.lesson.Mark(low);
+        w.instruments.ShowEvaluation();
         QApplication::processEvents();
+        if (qEnvironmentVariableIsSet("DOPPELSTERN_SAVE_PANEL")) {
+            w.instruments.Panel()->grab().save(qEnvironmentVariable("DOPPELSTERN_SAVE_PANEL") +
+                                               QString::fromLatin1(QTest::currentDataTag()) +
+                                               QStringLiteral(".png"));
+        }
         const QRect place = w.instruments.Panel()->geometry();
         QVERIFY(place.left() >= 1012 && place.right() < 1352);
         QVERIFY(place.top() >= 8 && place.bottom() < 712);
@@ -270,7 +303,13 @@ private slots:
             if (!label->isVisible() || label->wordWrap()) {
                 continue;
             }
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+            for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+                QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->width(),
+                         qPrintable(line));
+            }
+            QVERIFY2(label->fontMetrics().lineSpacing() * label->text().count(QLatin1Char('\n')) +
+                             label->fontMetrics().height() <=
+                         label->height(),
                      qPrintable(label->text()));
         }
         for (const QLabel* label : w.instruments.Panel()->findChildren<QLabel*>()) {
@@ -279,6 +318,7 @@ private slots:
                          qPrintable(label->text()));
             }
         }
+        QVERIFY(w.errors.isEmpty());
     }
 };
 

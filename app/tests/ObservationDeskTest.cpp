@@ -2,6 +2,7 @@
 
 #include "FormWorld.h"
 
+#include "BackgroundFit.h"
 #include "Csv.h"
 #include "DataFiles.h"
 #include "Evaluation.h"
@@ -24,11 +25,13 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace doppelstern;
 
@@ -162,10 +165,10 @@ private slots:
         QCOMPARE(student.Box().TaskCode->text(), code);
 
         student.desk.ResolveTask();
-        const QString hidden = student.instruments.Panel()->ValueText(QStringLiteral("fit"));
-        QVERIFY2(hidden.contains(QStringLiteral("Verborgen: i = %1°")
-                                     .arg(student.lesson.CurrentTask()->hidden.inclination)),
-                 qPrintable(hidden));
+        const auto rows = student.instruments.Panel()->ShownRows();
+        QCOMPARE(student.instruments.Panel()->BesideHeading(), QStringLiteral("verborgen"));
+        QCOMPARE(rows.front().beside,
+                 QStringLiteral("%1°").arg(student.lesson.CurrentTask()->hidden.inclination));
     }
 
     // CSV in the user's locale goes out and comes back unchanged; '.' and ',' on request.
@@ -229,6 +232,63 @@ private slots:
         QCOMPARE(w.errors.size(), 1);
         QVERIFY2(w.errors.first().contains(message), qPrintable(w.errors.first()));
         QCOMPARE(w.lesson.Observations(), observations);
+    }
+
+    // A file too large to be a table of the lesson is refused before it is read, with the limits.
+    void anOversizedFileIsRefusedBeforeItIsRead() {
+        DeskWorld w;
+        w.desk.ObserveNow();
+        const auto observations = w.lesson.Observations();
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.csv"));
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(MaxTableBytes) + 1));
+        huge.close();
+        ErrorGuard::Run([&] { w.desk.ImportObservations(path); });
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors.first().contains(QStringLiteral("10 MB")) &&
+                     w.errors.first().contains(QStringLiteral("100000 Zeilen")),
+                 qPrintable(w.errors.first()));
+        QCOMPARE(w.lesson.Observations(), observations);
+    }
+
+    // Many observations are fitted off the window's thread behind a busy dialog that can cancel
+    // the fit; a cancelled fit leaves the fit that was there.
+    void aLargeFitRunsBehindABusyDialogThatCancels_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("to the end") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void aLargeFitRunsBehindABusyDialogThatCancels() {
+        QFETCH(bool, cancel);
+        DeskWorld w;
+        std::vector<Observation> many;
+        for (int round = 0; round < 2; ++round) {
+            const auto made = Observe(SliderPositions{60, 120, 45, 100, 3},
+                                      {500, 3, 2, std::uint32_t(round + 1)});
+            for (int copy = 0; copy < 3; ++copy) {
+                many.insert(many.end(), made.begin(), made.end());
+            }
+        }
+        QVERIFY(many.size() > ObservationsFittedOffThread);
+        w.lesson.ImportObservations(many);
+        bool sawTheDialog = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* busy = w.form.findChild<QProgressDialog*>(QStringLiteral("FitBusy"))) {
+                sawTheDialog = busy->isVisible();
+                if (cancel) {
+                    busy->findChild<QPushButton*>()->click();
+                }
+            }
+        });
+        ErrorGuard::Run([&] { w.desk.FitNow(); });
+        QVERIFY(sawTheDialog);
+        QVERIFY(w.errors.isEmpty());
+        QCOMPARE(w.lesson.LastFit().has_value(), !cancel);
+        if (!cancel) {
+            QVERIFY(std::abs(w.lesson.LastFit()->eccentricity - 0.45) < 0.05);
+        }
     }
 
     // A file that cannot be written leaves nothing behind and says why, in one box.

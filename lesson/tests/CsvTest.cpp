@@ -80,6 +80,19 @@ TEST(Csv, AScatterOfZeroOnlyWhereAllAreZero) {
     EXPECT_EQ(ParseObservationsCsv(header + "1,0.004,3,0\n2,0.008,4,0\n").observations.size(), 2u);
 }
 
+TEST(Csv, RefusesTablesTooLargeForALesson) {
+    EXPECT_NO_THROW(CheckTableSize(MaxTableBytes));
+    EXPECT_EQ(Refusal(std::string(MaxTableBytes + 1, ' ')),
+              "Die Datei ist zu groß für eine Tabelle der Stunde: gelesen werden bis 10 MB und "
+              "100000 Zeilen");
+    std::string rows = "tick,time_periods,velocity_chart_units,sigma_chart_units\n";
+    for (std::size_t k = 0; k < MaxTableRows; ++k) {
+        rows += "1,0,1,1\n";
+    }
+    EXPECT_EQ(ParseObservationsCsv(rows).observations.size(), MaxTableRows);
+    EXPECT_NE(Refusal(rows + "1,0,1,1\n").find("100000 Zeilen"), std::string::npos);
+}
+
 // A file in days and km/s gives its scale back, and one whose km/s were changed apart from its
 // chart units is refused at the first line that disagrees.
 TEST(Csv, DaysAndKilometresPerSecondMustAgreeWithTheChartUnits) {

@@ -8,7 +8,7 @@ namespace doppelstern {
 namespace {
 
 Lesson WithoutFit() {
-    return Lesson([](const std::vector<Observation>&) {
+    return Lesson([](const std::vector<Observation>&, const std::atomic<bool>*) {
         return FitOutcome{std::nullopt, FitRefusal::NoSolution};
     });
 }
