@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace doppelstern {
 
@@ -91,7 +92,11 @@ private:
     int penWidth_ = 1;
     Rgb fillColor_ = OpaqueRgb(255, 255, 255);
     Point pen_{0, 0};
-    int dirtyLeft_, dirtyTop_, dirtyRight_, dirtyBottom_;
+    // The box drawn into since it was last taken; empty (left beyond right) when nothing was.
+    int dirtyLeft_ = std::numeric_limits<int>::max();
+    int dirtyTop_ = std::numeric_limits<int>::max();
+    int dirtyRight_ = std::numeric_limits<int>::min();
+    int dirtyBottom_ = std::numeric_limits<int>::min();
 };
 
 } // namespace doppelstern

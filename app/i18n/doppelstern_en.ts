@@ -21,22 +21,22 @@
 <context>
     <name>ChartAxes</name>
     <message>
-        <location filename="../../lesson/ChartAxes.cpp" line="56" />
+        <location filename="../../lesson/ChartAxes.cpp" line="55" />
         <source>Zeit seit Start in Perioden (1 P = %1 d)</source>
         <translation>Time since Start in periods (1 P = %1 d)</translation>
     </message>
     <message>
-        <location filename="../../lesson/ChartAxes.cpp" line="58" />
+        <location filename="../../lesson/ChartAxes.cpp" line="57" />
         <source>Zeit seit Start in Perioden</source>
         <translation>Time since Start in periods</translation>
     </message>
     <message>
-        <location filename="../../lesson/ChartAxes.cpp" line="61" />
+        <location filename="../../lesson/ChartAxes.cpp" line="60" />
         <source>Radialgeschwindigkeit in km/s</source>
         <translation>Radial velocity in km/s</translation>
     </message>
     <message>
-        <location filename="../../lesson/ChartAxes.cpp" line="63" />
+        <location filename="../../lesson/ChartAxes.cpp" line="62" />
         <source>Radialgeschwindigkeit in Diagrammeinheiten</source>
         <translation>Radial velocity in chart units</translation>
     </message>
@@ -178,52 +178,52 @@
         <translation>The file is too large for a table of the lesson: up to %1 MB and %2 lines are read</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="222" />
+        <location filename="../../lesson/Csv.cpp" line="223" />
         <source>Die Datei ist leer</source>
         <translation>The file is empty</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="232" />
+        <location filename="../../lesson/Csv.cpp" line="233" />
         <source>Zeile 1: die Kopfzeile nennt nicht die Spalten tick, velocity_chart_units und sigma_chart_units</source>
         <translation>Line 1: the header does not name the columns tick, velocity_chart_units and sigma_chart_units</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="247" />
+        <location filename="../../lesson/Csv.cpp" line="248" />
         <source>Zeile %1: %2 Felder statt %3</source>
         <translation>Line %1: %2 fields instead of %3</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="255" />
+        <location filename="../../lesson/Csv.cpp" line="256" />
         <source>Zeile %1: "%2" ist keine Zahl</source>
         <translation>Line %1: "%2" is not a number</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="263" />
+        <location filename="../../lesson/Csv.cpp" line="264" />
         <source>Zeile %1: der Tick "%2" ist keine ganze Zahl</source>
         <translation>Line %1: the tick "%2" is not a whole number</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="268" />
+        <location filename="../../lesson/Csv.cpp" line="269" />
         <source>Zeile %1: der Tick "%2" liegt nicht zwischen 1 und %3</source>
         <translation>Line %1: the tick "%2" is not between 1 and %3</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="274" />
+        <location filename="../../lesson/Csv.cpp" line="275" />
         <source>Zeile %1: die Streuung ist negativ</source>
         <translation>Line %1: the scatter is negative</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="281" />
+        <location filename="../../lesson/Csv.cpp" line="282" />
         <source>Zeile %1: die Streuung ist 0, in anderen Zeilen nicht; so lässt sich die Zeile nicht gewichten</source>
         <translation>Line %1: the scatter is 0 where other lines have one; such a line cannot be weighted</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="288" />
+        <location filename="../../lesson/Csv.cpp" line="289" />
         <source>Zeile %1: Tage und km/s passen nicht zu den Diagrammeinheiten der übrigen Zeilen</source>
         <translation>Line %1: the days and km/s do not agree with the chart units of the other lines</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="296" />
+        <location filename="../../lesson/Csv.cpp" line="297" />
         <source>Die Datei enthält keine Beobachtungen</source>
         <translation>The file holds no observations</translation>
     </message>
@@ -571,22 +571,22 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
         <translation>Fit to %1 observations:</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="214" />
+        <location filename="../../lesson/Readings.cpp" line="215" />
         <source>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="216" />
+        <location filename="../../lesson/Readings.cpp" line="217" />
         <source>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="223" />
+        <location filename="../../lesson/Readings.cpp" line="224" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="226" />
+        <location filename="../../lesson/Readings.cpp" line="227" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 Sternmassen, M min = %4 ± %5 Sternmassen</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 star masses, M min = %4 ± %5 star masses</translation>
     </message>
@@ -598,69 +598,102 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="237" />
+        <location filename="../../lesson/Readings.cpp" line="238" />
         <source>χ²/FG = %1, rms = %2 km/s</source>
         <translation>χ²/dof = %1, rms = %2 km/s</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="240" />
+        <location filename="../../lesson/Readings.cpp" line="241" />
         <source>χ²/FG = %1, rms = %2</source>
         <translation>χ²/dof = %1, rms = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="259" />
+        <location filename="../../lesson/Readings.cpp" line="260" />
         <source>Zeiger: t = %1 P   v = %2</source>
         <translation>Pointer: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="260" />
+        <location filename="../../lesson/Readings.cpp" line="261" />
         <source>Zeiger: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Pointer: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="266" />
+        <location filename="../../lesson/Readings.cpp" line="267" />
         <source>Kurve: t = %1 P   v = %2</source>
         <translation>Curve: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="267" />
+        <location filename="../../lesson/Readings.cpp" line="268" />
         <source>Kurve: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Curve: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="275" />
+        <location filename="../../lesson/Readings.cpp" line="276" />
         <source>die Simulation läuft</source>
         <translation>the simulation runs</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="276" />
+        <location filename="../../lesson/Readings.cpp" line="277" />
         <source>die Simulation steht</source>
         <translation>the simulation is stopped</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="279" />
+        <location filename="../../lesson/Readings.cpp" line="280" />
         <source>Radialgeschwindigkeit: K = %1, e = %2, i = %3°; </source>
         <translation>Radial velocity: K = %1, e = %2, i = %3°; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="285" />
+        <location filename="../../lesson/Readings.cpp" line="286" />
         <source>; K gemessen = %1</source>
         <translation>; K measured = %1</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="289" />
+        <location filename="../../lesson/Readings.cpp" line="290" />
         <source>Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; </source>
         <translation>Star and black hole, inclination %1°, mass ratio %2; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="292" />
+        <location filename="../../lesson/Readings.cpp" line="293" />
         <source>Szene um 90° gedreht</source>
         <translation>scene turned by 90°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="293" />
+        <location filename="../../lesson/Readings.cpp" line="294" />
         <source>Szene nicht gedreht</source>
         <translation>scene not turned</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <location filename="../instruments/Report.cpp" line="132" />
+        <source>Name: ______________________________   Datum: ________________</source>
+        <translation>Name: ______________________________   Date: ________________</translation>
+    </message>
+    <message>
+        <location filename="../instruments/Report.cpp" line="141" />
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <location filename="../instruments/Report.cpp" line="142" />
+        <source>aus den Reglern</source>
+        <translation>from the sliders</translation>
+    </message>
+    <message>
+        <location filename="../instruments/Report.cpp" line="150" />
+        <source>Beobachtungen</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <location filename="../instruments/Report.cpp" line="151" />
+        <source>Marker auf der Kurve</source>
+        <translation>Markers on the curve</translation>
+    </message>
+    <message>
+        <location filename="../instruments/Report.cpp" line="152" />
+        <source>Anpassung</source>
+        <translation>Fit</translation>
     </message>
 </context>
 <context>
@@ -722,7 +755,7 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     </message>
     <message>
         <location filename="../instruments/EvaluationPanel.cpp" line="44" />
-        <location filename="../instruments/EvaluationPanel.cpp" line="178" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="187" />
         <source>veröffentlicht</source>
         <translation>published</translation>
     </message>
@@ -797,7 +830,7 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
         <translation>Positive velocities: motion away from the telescope. A click on the curve sets a marker, a right click or Esc clears them.</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="177" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="186" />
         <source>verborgen</source>
         <translation>hidden</translation>
     </message>
@@ -805,119 +838,99 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::ObservationDesk</name>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="77" />
+        <location filename="../instruments/ObservationDesk.cpp" line="80" />
         <source>Aufgabe laden</source>
         <translation>Load task</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="77" />
+        <location filename="../instruments/ObservationDesk.cpp" line="80" />
         <source>Code der Aufgabe:</source>
         <translation>Code of the task:</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="84" />
+        <location filename="../instruments/ObservationDesk.cpp" line="87" />
         <source>Beobachtungen importieren</source>
         <translation>Import observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="85" />
-        <location filename="../instruments/ObservationDesk.cpp" line="104" />
-        <location filename="../instruments/ObservationDesk.cpp" line="350" />
-        <location filename="../instruments/ObservationDesk.cpp" line="357" />
+        <location filename="../instruments/ObservationDesk.cpp" line="88" />
+        <location filename="../instruments/ObservationDesk.cpp" line="107" />
+        <location filename="../instruments/ObservationDesk.cpp" line="374" />
+        <location filename="../instruments/ObservationDesk.cpp" line="381" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="104" />
+        <location filename="../instruments/ObservationDesk.cpp" line="107" />
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="105" />
-        <location filename="../instruments/ObservationDesk.cpp" line="357" />
+        <location filename="../instruments/ObservationDesk.cpp" line="108" />
+        <location filename="../instruments/ObservationDesk.cpp" line="381" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="107" />
-        <location filename="../instruments/ObservationDesk.cpp" line="350" />
+        <location filename="../instruments/ObservationDesk.cpp" line="110" />
+        <location filename="../instruments/ObservationDesk.cpp" line="374" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="109" />
+        <location filename="../instruments/ObservationDesk.cpp" line="112" />
         <source>Diagramm als PNG…</source>
         <translation>Chart as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="111" />
+        <location filename="../instruments/ObservationDesk.cpp" line="114" />
         <source>Szene als PNG…</source>
         <translation>Scene as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="113" />
+        <location filename="../instruments/ObservationDesk.cpp" line="116" />
         <source>Fenster als PNG…</source>
         <translation>Window as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="116" />
+        <location filename="../instruments/ObservationDesk.cpp" line="119" />
         <source>CSV mit Dezimalpunkt und Komma</source>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="157" />
+        <location filename="../instruments/ObservationDesk.cpp" line="160" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="157" />
+        <location filename="../instruments/ObservationDesk.cpp" line="160" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="269" />
+        <location filename="../instruments/ObservationDesk.cpp" line="272" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="327" />
-        <source>Inklination i</source>
-        <translation>Inclination i</translation>
+        <location filename="../instruments/ObservationDesk.cpp" line="319" />
+        <source>System: %1</source>
+        <translation>System: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="328" />
-        <source>Massenverhältnis q</source>
-        <translation>Mass ratio q</translation>
+        <location filename="../instruments/ObservationDesk.cpp" line="321" />
+        <source>Modell (ohne Einheiten)</source>
+        <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="329" />
-        <source>Exzentrizität e</source>
-        <translation>Eccentricity e</translation>
+        <location filename="../instruments/ObservationDesk.cpp" line="340" />
+        <source>N = %1, Spanne %2 P, σ = %3 %4, Startwert %5</source>
+        <translation>N = %1, span %2 P, σ = %3 %4, seed %5</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="330" />
-        <source>ω (Periastron des Sterns)</source>
-        <translation>ω (the star's periastron)</translation>
-    </message>
-    <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="331" />
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="332" />
-        <source>f(M)</source>
-        <translation>f(M)</translation>
-    </message>
-    <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="333" />
-        <source>M min</source>
-        <translation>M min</translation>
-    </message>
-    <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="334" />
-        <source>K (gemessen)</source>
-        <translation>K (measured)</translation>
+        <location filename="../instruments/ObservationDesk.cpp" line="347" />
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
     </message>
 </context>
 <context>

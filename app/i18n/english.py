@@ -7,6 +7,14 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ENGLISH = {
+    "Name: ______________________________   Datum: ________________":
+        "Name: ______________________________   Date: ________________",
+    "aus den Reglern": "from the sliders",
+    "Marker auf der Kurve": "Markers on the curve",
+    "Anpassung": "Fit",
+    "System: %1": "System: %1",
+    "N = %1, Spanne %2 P, σ = %3 %4, Startwert %5": "N = %1, span %2 P, σ = %3 %4, seed %5",
+    "Aufgabe %1": "Task %1",
     "Die Anpassung läuft …": "Fitting …",
     "Abbrechen": "Cancel",
     "Zeit seit Start in Perioden (1 P = %1 d)": "Time since Start in periods (1 P = %1 d)",

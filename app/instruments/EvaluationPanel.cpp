@@ -140,10 +140,18 @@ std::vector<EvaluationPanel::ShownRow> EvaluationPanel::ShownRows() const {
             continue;
         }
         const auto published = published_.find(name);
-        rows.push_back({captions_.at(name), values_.at(name)->text(),
+        rows.push_back({name, captions_.at(name), values_.at(name)->text(),
                         published == published_.end() ? QString() : published->second->text()});
     }
     return rows;
+}
+
+QStringList EvaluationPanel::Notes() const {
+    QStringList notes{meaning_->text()};
+    if (!changedNote_->isHidden()) {
+        notes << changedNote_->text();
+    }
+    return notes;
 }
 
 QString EvaluationPanel::BesideHeading() const {

@@ -38,12 +38,15 @@ public:
     // The rows as shown, in their order, for a printout: caption, value and what stands beside
     // it under BesideHeading() (published or hidden values), where anything does.
     struct ShownRow {
+        QString name;
         QString caption;
         QString value;
         QString beside;
     };
     std::vector<ShownRow> ShownRows() const;
     QString BesideHeading() const;
+    // The sentences under the values: what M min means, and a changed system.
+    QStringList Notes() const;
 
 private:
     QLabel* AddRow(QGridLayout* grid, int row, const QString& caption, const QString& name,

@@ -1,6 +1,7 @@
 #include "ObservationDesk.h"
 
 #include "BackgroundFit.h"
+#include "ChartAxes.h"
 #include "Constants.h"
 #include "Csv.h"
 #include "DataFiles.h"
@@ -27,8 +28,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -308,41 +311,62 @@ void ObservationDesk::ImportObservations(const QString& path) {
     ObservationsChanged();
 }
 
-void ObservationDesk::PaintReport(QPainter& painter, const QRect& page) const {
-    const QImage chart = ChartImage();
-    painter.save();
-    painter.setFont(DesignFont(14, true));
-    painter.setPen(Qt::black);
-    const int line = painter.fontMetrics().height();
-    painter.drawText(page.topLeft() + QPoint(0, line), form_.windowTitle());
-    // The chart at its own shape across the page's width.
-    const QSize fitted = chart.size().scaled(page.width(), page.height() / 2, Qt::KeepAspectRatio);
-    const QRect chartPlace(page.left(), page.top() + 2 * line, fitted.width(), fitted.height());
-    painter.drawImage(chartPlace, chart);
-    painter.setFont(DesignFont(11, false));
-    const int small = painter.fontMetrics().height();
-    int y = chartPlace.bottom() + 2 * small;
+ReportContent ObservationDesk::Report() const {
+    ReportContent report;
+    report.title = form_.windowTitle();
+    const auto& system = lesson_.System();
+    report.system =
+        tr("System: %1")
+            .arg(system ? QString::fromUtf8(system->name.data(), qsizetype(system->name.size()))
+                        : tr("Modell (ohne Einheiten)"));
     const EvaluationPanel* panel = instruments_.Panel();
-    const std::pair<const char*, QString> rows[] = {
-        {"inclination", tr("Inklination i")},
-        {"mass_ratio", tr("Massenverhältnis q")},
-        {"eccentricity", tr("Exzentrizität e")},
-        {"periastron_star", tr("ω (Periastron des Sterns)")},
-        {"K", tr("K")},
-        {"f_M", tr("f(M)")},
-        {"M_min", tr("M min")},
-        {"K_measured", tr("K (gemessen)")}};
-    for (const auto& [name, caption] : rows) {
-        painter.drawText(
-            page.left(), y,
-            QStringLiteral("%1: %2").arg(caption, panel->ValueText(QString::fromLatin1(name))));
-        y += small;
+    report.besideHeading = panel->BesideHeading();
+    const QStringList measured{QStringLiteral("marker_A"), QStringLiteral("marker_B"),
+                               QStringLiteral("difference"), QStringLiteral("K_measured")};
+    for (const EvaluationPanel::ShownRow& row : panel->ShownRows()) {
+        if (measured.contains(row.name)) {
+            QString value = row.value;
+            report.markers << QStringLiteral("%1: %2").arg(
+                row.caption, value.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        } else {
+            report.evaluation.push_back({row.caption, row.value, row.beside});
+        }
     }
-    for (const QString& text : panel->ValueText(QStringLiteral("fit")).split(QLatin1Char('\n'))) {
-        painter.drawText(page.left(), y, text);
-        y += small;
+    report.notes = panel->Notes();
+    if (!lesson_.Observations().empty()) {
+        const ObservationPlan& plan = lesson_.Plan();
+        const QLocale locale;
+        report.observations << tr("N = %1, Spanne %2 P, σ = %3 %4, Startwert %5")
+                                   .arg(lesson_.Observations().size())
+                                   .arg(locale.toString(plan.spanPeriods, 'f', 1),
+                                        locale.toString(lesson_.Units().Velocity(plan.sigma), 'f',
+                                                        1),
+                                        box_->SigmaUnit->text(), QString::number(plan.seed))
+                            << box_->QualityLine->text();
+        if (lesson_.CurrentTask()) {
+            report.observations << tr("Aufgabe %1").arg(QString::fromStdString(lesson_.TaskCode()));
+        }
     }
-    painter.restore();
+    const QString fit = panel->ValueText(QStringLiteral("fit"));
+    if (!fit.isEmpty()) {
+        report.fit = fit.split(QLatin1Char('\n'));
+    }
+    report.chart = ChartImage();
+    const ChartAxes axes = AxesOfTheChart(form_.Curve().SweepStart(), form_.Simulation().PlotScale,
+                                          lesson_.Units(), ShownNumbers());
+    for (const AxisTick& tick : axes.time) {
+        report.timeTicks.push_back({tick.pixel, QString::fromStdString(tick.label)});
+    }
+    for (const AxisTick& tick : axes.velocity) {
+        report.velocityTicks.push_back({tick.pixel, QString::fromStdString(tick.label)});
+    }
+    report.timeTitle = Translated(axes.timeTitle);
+    report.velocityTitle = Translated(axes.velocityTitle);
+    return report;
+}
+
+void ObservationDesk::PaintReport(QPainter& painter, const QRect& page) const {
+    doppelstern::PaintReport(painter, page, Report());
 }
 
 void ObservationDesk::ExportWithDialog() {
@@ -364,6 +388,14 @@ void ObservationDesk::ExportWithDialog() {
 void ObservationDesk::PrintWithPreview() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, &form_);
+    // Large enough to read the page: most of the screen, the page across the preview's width.
+    if (const QScreen* screen = form_.screen()) {
+        const QRect room = screen->availableGeometry();
+        preview.resize(std::min(room.width() * 9 / 10, 1000), room.height() * 9 / 10);
+    }
+    if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
+        pages->fitToWidth();
+    }
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         ErrorGuard::Run([&] {
             QPainter painter(target);

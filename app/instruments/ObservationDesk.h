@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lesson.h"
+#include "Report.h"
 
 #include <QObject>
 #include <QString>
@@ -43,6 +44,7 @@ public:
     void ExportWindowPng(const QString& path) const;
     void ImportObservations(const QString& path);
     // The chart and the evaluation on one page.
+    ReportContent Report() const;
     void PaintReport(QPainter& painter, const QRect& page) const;
     QImage ChartImage() const;
 

@@ -9,12 +9,15 @@
 #include "EvaluationPanel.h"
 #include "ImagePixels.h"
 #include "Instruments.h"
+#include "Language.h"
 #include "ObservationDesk.h"
 #include "ObservationsBox.h"
 #include "TaskCode.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -25,8 +28,13 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -353,6 +361,93 @@ private slots:
             w.desk.PaintReport(painter, painter.viewport());
         }
         QVERIFY(QFileInfo(pdf).size() > 2000);
+    }
+
+    // The printed page reads on paper: its words are about 10 pt high, whatever the printer's
+    // resolution, and it holds the system, the observations' plan, the markers, the fit, a line
+    // for the student's name and the chart's axes with numbers, in both languages.
+    void thePrintedPageReadsOnPaper_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Deutsch") << false;
+        QTest::newRow("English") << true;
+    }
+    void thePrintedPageReadsOnPaper() {
+        QFETCH(bool, english);
+        const LanguageScope language(english ? Language::English : Language::German);
+        DeskWorld w;
+        w.instruments.ChooseSystem(1);
+        w.form.Button1->click();
+        w.Ticks(300);
+        w.form.Button3->click();
+        w.desk.ObserveNow();
+        w.desk.FitNow();
+        const auto& samples = w.form.Curve().Samples();
+        w.instruments.ClickChart(
+            QPoint(ChartColumn(samples[40].plotTime),
+                   ChartRow(samples[40].velocity, w.form.Simulation().PlotScale)));
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(1200);
+            QPainter painter(&writer);
+            w.desk.PaintReport(painter, painter.viewport());
+        }
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), pdf, dir.filePath(QStringLiteral("words.html"))});
+        QVERIFY(text.waitForFinished(20000) && text.exitCode() == 0);
+        QFile words(dir.filePath(QStringLiteral("words.html")));
+        QVERIFY(words.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(words.readAll());
+        static const QRegularExpression word(
+            QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"));
+        std::vector<double> heights;
+        QStringList seen;
+        for (auto match = word.globalMatch(html); match.hasNext();) {
+            const auto found = match.next();
+            heights.push_back(found.captured(2).toDouble() - found.captured(1).toDouble());
+            seen << found.captured(3);
+        }
+        QVERIFY(heights.size() > 100);
+        std::sort(heights.begin(), heights.end());
+        const double median = heights[heights.size() / 2];
+        QVERIFY2(median >= 9 && median <= 14, qPrintable(QString::number(median)));
+        QVERIFY2(heights.front() >= 7, qPrintable(QString::number(heights.front())));
+        const QString all = seen.join(QLatin1Char(' '));
+        for (const QString& expected :
+             {QStringLiteral("Gaia"), QStringLiteral("N"), QStringLiteral("σ"), QStringLiteral("K"),
+              QStringLiteral("f(M)"), QStringLiteral("±"), QStringLiteral("Name:"),
+              QStringLiteral("A:"), QStringLiteral("2"),
+              english ? QStringLiteral("seed") : QStringLiteral("Startwert"),
+              english ? QStringLiteral("Evaluation") : QStringLiteral("Auswertung")}) {
+            QVERIFY2(seen.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + all));
+        }
+        if (qEnvironmentVariableIsSet("DOPPELSTERN_SAVE_REPORT")) {
+            QFile::copy(pdf, qEnvironmentVariable("DOPPELSTERN_SAVE_REPORT") +
+                                 QString::fromLatin1(QTest::currentDataTag()) +
+                                 QStringLiteral(".pdf"));
+        }
+    }
+
+    // The print preview opens large enough to read the page.
+    void thePreviewIsLargeEnoughToRead() {
+        DeskWorld w;
+        QSize size;
+        double zoom = 0;
+        QTimer::singleShot(200, [&] {
+            if (auto* preview =
+                    qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                size = preview->size();
+                zoom = preview->findChild<QPrintPreviewWidget*>()->zoomFactor();
+                preview->close();
+            }
+        });
+        w.desk.PrintWithPreview();
+        const QRect screen = w.form.screen()->availableGeometry();
+        QVERIFY2(size.height() >= screen.height() * 8 / 10 && size.width() >= 600,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QVERIFY2(zoom >= 0.5, qPrintable(QString::number(zoom)));
     }
 
     void theBoxFitsItsColumn() {
