@@ -6,7 +6,8 @@
 namespace doppelstern {
 
 Program::Program()
-    : lesson(FitWithModule), instruments(form, lesson), desk(form, instruments, lesson),
-      shortcutHelp(InstallShortcuts(form, instruments, desk)) {}
+    : lesson(FitWithModule), instruments(form, lesson), status(new StatusLine(&form)),
+      desk(form, instruments, lesson, *status),
+      shortcutHelp(InstallShortcuts(form, instruments, desk, *status)) {}
 
 } // namespace doppelstern

@@ -3,6 +3,7 @@
 #include "Instruments.h"
 #include "Lesson.h"
 #include "ObservationDesk.h"
+#include "StatusLine.h"
 #include "Unit1.h"
 
 class QLabel;
@@ -21,6 +22,8 @@ public:
     TForm1 form;
     Lesson lesson;
     Instruments instruments;
+    // What just happened, where nothing else shows it.
+    StatusLine* status;
     ObservationDesk desk;
     // F12's line that names the keys.
     QLabel* shortcutHelp;

@@ -166,7 +166,11 @@ void Lesson::TakeTask(const Task& task) {
 }
 
 void Lesson::NewTask(std::uint32_t seed) {
-    TakeTask(DrawTask(seed, plan_));
+    ObservationPlan plan = plan_;
+    if (plan.sigma <= 0) {
+        plan.sigma = DefaultTaskSigma;
+    }
+    TakeTask(DrawTask(seed, plan));
 }
 
 void Lesson::LoadTask(std::string_view code) {

@@ -70,7 +70,10 @@ public:
     void TakeFit(const FitOutcome& outcome);
     const std::optional<FitResult>& LastFit() const { return fit_; }
 
-    // --- The unknown-system task: hidden sliders drawn from `seed`, observed with the plan.
+    // --- The unknown-system task: hidden sliders drawn from `seed`, observed with the plan, but
+    // never without scatter: noiseless observations of a hidden system give neither error bars
+    // nor a chi-square to judge a fit by, so a plan without scatter gets DefaultTaskSigma.
+    static constexpr double DefaultTaskSigma = 2; // chart units
     void NewTask(std::uint32_t seed);
     // Throws TextError, changing nothing, for a code that does not decode.
     void LoadTask(std::string_view code);

@@ -262,7 +262,7 @@
     <message>
         <location filename="../../design/DesignedControls.cpp" line="97" />
         <source>( Grad )</source>
-        <translation>( deg. )</translation>
+        <translation>( deg )</translation>
     </message>
     <message>
         <location filename="../../design/DesignedControls.cpp" line="103" />
@@ -431,7 +431,7 @@
         <translation>The fit was cancelled</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="182" />
+        <location filename="../../lesson/Lesson.cpp" line="186" />
         <source>Es gibt keine Aufgabe aufzulösen</source>
         <translation>There is no task to resolve</translation>
     </message>
@@ -497,12 +497,22 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../instruments/Shortcuts.cpp" line="56" />
+        <location filename="../instruments/Shortcuts.cpp" line="43" />
+        <source>F7: Die Szene dreht sich noch</source>
+        <translation>F7: the scene is still turning</translation>
+    </message>
+    <message>
+        <location filename="../instruments/Shortcuts.cpp" line="45" />
+        <source>F7: Drehen geht erst nach Start (F5)</source>
+        <translation>F7: turning works only after Start (F5)</translation>
+    </message>
+    <message>
+        <location filename="../instruments/Shortcuts.cpp" line="67" />
         <source>Strg+Q</source>
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../instruments/Shortcuts.cpp" line="58" />
+        <location filename="../instruments/Shortcuts.cpp" line="69" />
         <source>F5 Start · F6 Stop/Weiter · F7 Drehen · F1 Info · F2 Formeln
 Esc Zurück oder Marker löschen · F12 diese Hilfe
 Strg+S Export · Strg+P Drucken · Strg+Q Ende</source>
@@ -666,32 +676,32 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>Report</name>
     <message>
-        <location filename="../instruments/Report.cpp" line="132" />
+        <location filename="../instruments/Report.cpp" line="133" />
         <source>Name: ______________________________   Datum: ________________</source>
         <translation>Name: ______________________________   Date: ________________</translation>
     </message>
     <message>
-        <location filename="../instruments/Report.cpp" line="141" />
+        <location filename="../instruments/Report.cpp" line="142" />
         <source>Auswertung</source>
         <translation>Evaluation</translation>
     </message>
     <message>
-        <location filename="../instruments/Report.cpp" line="142" />
+        <location filename="../instruments/Report.cpp" line="143" />
         <source>aus den Reglern</source>
         <translation>from the sliders</translation>
     </message>
     <message>
-        <location filename="../instruments/Report.cpp" line="150" />
+        <location filename="../instruments/Report.cpp" line="151" />
         <source>Beobachtungen</source>
         <translation>Observations</translation>
     </message>
     <message>
-        <location filename="../instruments/Report.cpp" line="151" />
+        <location filename="../instruments/Report.cpp" line="152" />
         <source>Marker auf der Kurve</source>
         <translation>Markers on the curve</translation>
     </message>
     <message>
-        <location filename="../instruments/Report.cpp" line="152" />
+        <location filename="../instruments/Report.cpp" line="153" />
         <source>Anpassung</source>
         <translation>Fit</translation>
     </message>
@@ -838,97 +848,107 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::ObservationDesk</name>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="80" />
+        <location filename="../instruments/ObservationDesk.cpp" line="88" />
         <source>Aufgabe laden</source>
         <translation>Load task</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="80" />
+        <location filename="../instruments/ObservationDesk.cpp" line="88" />
         <source>Code der Aufgabe:</source>
         <translation>Code of the task:</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="87" />
+        <location filename="../instruments/ObservationDesk.cpp" line="98" />
         <source>Beobachtungen importieren</source>
         <translation>Import observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="88" />
-        <location filename="../instruments/ObservationDesk.cpp" line="107" />
-        <location filename="../instruments/ObservationDesk.cpp" line="374" />
-        <location filename="../instruments/ObservationDesk.cpp" line="381" />
+        <location filename="../instruments/ObservationDesk.cpp" line="98" />
+        <location filename="../instruments/ObservationDesk.cpp" line="121" />
+        <location filename="../instruments/ObservationDesk.cpp" line="408" />
+        <location filename="../instruments/ObservationDesk.cpp" line="410" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="107" />
+        <location filename="../instruments/ObservationDesk.cpp" line="101" />
+        <source>Beobachtungen importiert: %1 aus %2</source>
+        <translation>Observations imported: %1 from %2</translation>
+    </message>
+    <message>
+        <location filename="../instruments/ObservationDesk.cpp" line="121" />
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="108" />
-        <location filename="../instruments/ObservationDesk.cpp" line="381" />
+        <location filename="../instruments/ObservationDesk.cpp" line="122" />
+        <location filename="../instruments/ObservationDesk.cpp" line="408" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="110" />
-        <location filename="../instruments/ObservationDesk.cpp" line="374" />
+        <location filename="../instruments/ObservationDesk.cpp" line="124" />
+        <location filename="../instruments/ObservationDesk.cpp" line="410" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="112" />
+        <location filename="../instruments/ObservationDesk.cpp" line="126" />
         <source>Diagramm als PNG…</source>
         <translation>Chart as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="114" />
+        <location filename="../instruments/ObservationDesk.cpp" line="128" />
         <source>Szene als PNG…</source>
         <translation>Scene as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="116" />
+        <location filename="../instruments/ObservationDesk.cpp" line="130" />
         <source>Fenster als PNG…</source>
         <translation>Window as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="119" />
+        <location filename="../instruments/ObservationDesk.cpp" line="133" />
         <source>CSV mit Dezimalpunkt und Komma</source>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="160" />
+        <location filename="../instruments/ObservationDesk.cpp" line="174" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="160" />
+        <location filename="../instruments/ObservationDesk.cpp" line="174" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="272" />
+        <location filename="../instruments/ObservationDesk.cpp" line="300" />
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../instruments/ObservationDesk.cpp" line="305" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="319" />
+        <location filename="../instruments/ObservationDesk.cpp" line="352" />
         <source>System: %1</source>
         <translation>System: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="321" />
+        <location filename="../instruments/ObservationDesk.cpp" line="354" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="340" />
+        <location filename="../instruments/ObservationDesk.cpp" line="372" />
         <source>N = %1, Spanne %2 P, σ = %3 %4, Startwert %5</source>
         <translation>N = %1, span %2 P, σ = %3 %4, seed %5</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="347" />
+        <location filename="../instruments/ObservationDesk.cpp" line="380" />
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
     </message>
@@ -943,7 +963,7 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     <message>
         <location filename="../instruments/ObservationsBox.cpp" line="49" />
         <source>Neu würfeln</source>
-        <translation>New dice</translation>
+        <translation>Roll again</translation>
     </message>
     <message>
         <location filename="../instruments/ObservationsBox.cpp" line="50" />

@@ -7,6 +7,10 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ENGLISH = {
+    "Beobachtungen importiert: %1 aus %2": "Observations imported: %1 from %2",
+    "Gespeichert: %1": "Saved: %1",
+    "F7: Die Szene dreht sich noch": "F7: the scene is still turning",
+    "F7: Drehen geht erst nach Start (F5)": "F7: turning works only after Start (F5)",
     "Name: ______________________________   Datum: ________________":
         "Name: ______________________________   Date: ________________",
     "aus den Reglern": "from the sliders",
@@ -78,7 +82,7 @@ ENGLISH = {
     "%1 kann nicht gelesen werden: %2": "%1 cannot be read: %2",
     "%1 kann nicht geschrieben werden: %2": "%1 cannot be written: %2",
     "\"%1\" ist keine Zahl": "\"%1\" is not a number",
-    "( Grad )": "( deg. )",
+    "( Grad )": "( deg )",
     "--%1: \"%2\" ist keine Zahl von %3 bis %4": "--%1: \"%2\" is not a number from %3 to %4",
     "--system: \"%1\" ist nicht bekannt; bekannt sind: %2":
         "--system: \"%1\" is not known; known are: %2",
@@ -188,7 +192,7 @@ ENGLISH = {
         "More observations than moments in the time span",
     "Modell (ohne Einheiten)": "Model (no units)",
     "Modellkurve ausblenden": "Hide model curve",
-    "Neu würfeln": "New dice",
+    "Neu würfeln": "Roll again",
     "PNG-Bilder (*.png)": "PNG pictures (*.png)",
     "Periastronwinkel": "Periastron angle",
     "Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360).":

@@ -10,6 +10,7 @@
 #include "Instruments.h"
 #include "ObservationsBox.h"
 #include "Readings.h"
+#include "StatusLine.h"
 #include "Style.h"
 #include "Translate.h"
 #include "Unit1.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QToolButton>
 
 #include <cmath>
@@ -62,9 +65,14 @@ std::uint32_t FreshSeed() {
 
 } // namespace
 
-ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson& lesson)
+ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson& lesson,
+                                 StatusLine& status)
     : QObject(&form), form_(form), instruments_(instruments), lesson_(lesson),
-      box_(new ObservationsBox(&form)) {
+      box_(new ObservationsBox(&form)), status_(status),
+      folder_(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {
+    if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) {
+        folder_ = QDir::homePath();
+    }
     box_->setGeometry(BoxPlace);
     box_->show();
 
@@ -78,16 +86,21 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
         bool ok = false;
         const QString code =
             QInputDialog::getText(&form_, tr("Aufgabe laden"), tr("Code der Aufgabe:"),
-                                  QLineEdit::Normal, QString(), &ok);
+                                  QLineEdit::Normal, mistypedCode_, &ok);
         if (ok) {
+            mistypedCode_ = code;
             LoadTask(code);
+            mistypedCode_.clear();
         }
     });
     OnClick(this, box_->Import, [this] {
-        const QString path = QFileDialog::getOpenFileName(&form_, tr("Beobachtungen importieren"),
-                                                          QString(), tr("CSV-Dateien (*.csv)"));
+        const QString path =
+            AskOpenPath(tr("Beobachtungen importieren"), tr("CSV-Dateien (*.csv)"));
         if (!path.isEmpty()) {
             ImportObservations(path);
+            status_.Show(tr("Beobachtungen importiert: %1 aus %2")
+                             .arg(lesson_.Observations().size())
+                             .arg(QDir::toNativeSeparators(path)));
         }
     });
     OnClick(this, box_->Print, [this] { PrintWithPreview(); });
@@ -101,6 +114,7 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
             const QString path = AskSavePath(text, filter, name);
             if (!path.isEmpty()) {
                 (this->*write)(path);
+                Saved(path);
             }
         });
     };
@@ -263,8 +277,27 @@ void ObservationDesk::FollowSliders() {
 }
 
 QString ObservationDesk::AskSavePath(const QString& title, const QString& filter,
-                                     const QString& name) const {
-    return QFileDialog::getSaveFileName(&form_, title, name, filter);
+                                     const QString& name) {
+    const QString path =
+        QFileDialog::getSaveFileName(&form_, title, QDir(folder_).filePath(name), filter);
+    Remember(path);
+    return path;
+}
+
+QString ObservationDesk::AskOpenPath(const QString& title, const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(&form_, title, folder_, filter);
+    Remember(path);
+    return path;
+}
+
+void ObservationDesk::Remember(const QString& path) {
+    if (!path.isEmpty()) {
+        folder_ = QFileInfo(path).absolutePath();
+    }
+}
+
+void ObservationDesk::Saved(const QString& path) {
+    status_.Show(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ObservationDesk::ExportObservationsCsv(const QString& path) const {
@@ -370,19 +403,21 @@ void ObservationDesk::PaintReport(QPainter& painter, const QRect& page) const {
 }
 
 void ObservationDesk::ExportWithDialog() {
-    if (lesson_.Observations().empty()) {
-        const QString path = AskSavePath(tr("Kurve als CSV…"), tr("CSV-Dateien (*.csv)"),
-                                         QStringLiteral("kurve.csv"));
-        if (!path.isEmpty()) {
-            ExportSamplesCsv(path);
-        }
+    const bool observations = !lesson_.Observations().empty();
+    const QString path = observations
+                             ? AskSavePath(tr("Beobachtungen als CSV…"), tr("CSV-Dateien (*.csv)"),
+                                           QStringLiteral("beobachtungen.csv"))
+                             : AskSavePath(tr("Kurve als CSV…"), tr("CSV-Dateien (*.csv)"),
+                                           QStringLiteral("kurve.csv"));
+    if (path.isEmpty()) {
         return;
     }
-    const QString path = AskSavePath(tr("Beobachtungen als CSV…"), tr("CSV-Dateien (*.csv)"),
-                                     QStringLiteral("beobachtungen.csv"));
-    if (!path.isEmpty()) {
+    if (observations) {
         ExportObservationsCsv(path);
+    } else {
+        ExportSamplesCsv(path);
     }
+    Saved(path);
 }
 
 void ObservationDesk::PrintWithPreview() {

@@ -15,6 +15,7 @@ namespace doppelstern {
 
 class Instruments;
 class ObservationsBox;
+class StatusLine;
 class TForm1;
 
 // Observations, the fit, the unknown-system task, export, import and printing: what the
@@ -24,7 +25,7 @@ class TForm1;
 class ObservationDesk : public QObject {
     Q_OBJECT
 public:
-    ObservationDesk(TForm1& form, Instruments& instruments, Lesson& lesson);
+    ObservationDesk(TForm1& form, Instruments& instruments, Lesson& lesson, StatusLine& status);
 
     // The box's buttons, for the keyboard and for tests.
     void ObserveNow();
@@ -63,12 +64,22 @@ private:
     void FollowSliders();
     void ShowFit();
     void ShowSigmaUnit();
-    QString AskSavePath(const QString& title, const QString& filter, const QString& name) const;
+    QString AskSavePath(const QString& title, const QString& filter, const QString& name);
+    QString AskOpenPath(const QString& title, const QString& filter);
+    // A file written or read through a dialog: said in the status line, and its folder is where
+    // the next dialog opens.
+    void Saved(const QString& path);
+    void Remember(const QString& path);
 
     TForm1& form_;
     Instruments& instruments_;
     Lesson& lesson_;
     ObservationsBox* box_;
+    StatusLine& status_;
+    // Where file dialogs open: the user's documents at first, then the last folder used.
+    QString folder_;
+    // A code that did not load, offered again for correction.
+    QString mistypedCode_;
     // The scatter the box was last given from the lesson, in the units shown: while the box
     // still shows it, the lesson's own value in chart units stands, unrounded.
     double shownSigma_ = -1;

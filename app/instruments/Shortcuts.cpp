@@ -3,6 +3,7 @@
 #include "ErrorGuard.h"
 #include "Instruments.h"
 #include "ObservationDesk.h"
+#include "StatusLine.h"
 #include "Style.h"
 #include "Unit1.h"
 
@@ -29,11 +30,21 @@ void Bind(TForm1& form, const QKeySequence& keys, TForm1::Command command) {
 
 } // namespace
 
-QLabel* InstallShortcuts(TForm1& form, Instruments& instruments, ObservationDesk& desk) {
+QLabel* InstallShortcuts(TForm1& form, Instruments& instruments, ObservationDesk& desk,
+                         StatusLine& status) {
     using Command = TForm1::Command;
     Bind(form, Qt::Key_F5, Command::Start);
     Bind(form, Qt::Key_F6, Command::StopOrContinue);
-    Bind(form, Qt::Key_F7, Command::Turn);
+    // A key, unlike a greyed button, cannot show that it does nothing now, so it says why.
+    Bind(form, Qt::Key_F7, [&form, &status] {
+        if (form.CanPerform(Command::Turn)) {
+            form.Perform(Command::Turn);
+        } else if (form.IsTurning()) {
+            status.Show(QObject::tr("F7: Die Szene dreht sich noch"));
+        } else {
+            status.Show(QObject::tr("F7: Drehen geht erst nach Start (F5)"));
+        }
+    });
     Bind(form, Qt::Key_F1, Command::Info);
     Bind(form, Qt::Key_F2, Command::Formulas);
     Bind(form, QKeySequence(Qt::CTRL | Qt::Key_Q), Command::End);
@@ -66,7 +77,10 @@ QLabel* InstallShortcuts(TForm1& form, Instruments& instruments, ObservationDesk
     help->setStyleSheet(
         QStringLiteral("color: white; background: rgb(65, 65, 65); padding: 2px 4px;"));
     help->hide();
-    Bind(form, Qt::Key_F12, [help] { help->setVisible(help->isHidden()); });
+    Bind(form, Qt::Key_F12, [help] {
+        help->setVisible(help->isHidden());
+        help->raise();
+    });
     return help;
 }
 

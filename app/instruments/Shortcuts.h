@@ -6,6 +6,7 @@ namespace doppelstern {
 
 class Instruments;
 class ObservationDesk;
+class StatusLine;
 class TForm1;
 
 // Every function of the window from the keyboard: F5 Start, F6 Stop and Weiter, F7 Drehen and
@@ -13,6 +14,7 @@ class TForm1;
 // chart's markers), Ctrl+Q Ende, Ctrl+S export, Ctrl+P print, and F12 for a help line that names
 // them. A shortcut clicks its button, so it runs the button's own handler, also while the button is
 // hidden, and does nothing while the button is disabled. Returns the help line, hidden at first.
-QLabel* InstallShortcuts(TForm1& form, Instruments& instruments, ObservationDesk& desk);
+QLabel* InstallShortcuts(TForm1& form, Instruments& instruments, ObservationDesk& desk,
+                         StatusLine& status);
 
 } // namespace doppelstern

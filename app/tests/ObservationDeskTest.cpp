@@ -16,13 +16,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -34,6 +38,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -56,6 +61,21 @@ struct DeskWorld : testing::FormWorld {
     }
 };
 
+// Runs `answer` on the modal dialog of type Dialog once it is open: the dialog opens inside a
+// call that returns only when it is closed, and on a busy machine not at once.
+template <typename Dialog> void WhenOpen(std::function<void(Dialog*)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start();
+}
+
 QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
     const QString path = dir.filePath(QString::fromLatin1(name));
     QFile file(path);
@@ -72,6 +92,63 @@ class ObservationDeskTest : public QObject {
 
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    // File dialogs open in the user's documents, then where the last file went; a file written
+    // says so in the status line.
+    void fileDialogsRememberTheFolderAndSayWhatWasSaved() {
+        const QTemporaryDir home, elsewhere;
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        DeskWorld w;
+        w.desk.ObserveNow();
+        const auto saveThroughDialog = [&](const QString& folder, bool save) {
+            QString opened;
+            WhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+                opened = dialog->directory().absolutePath();
+                dialog->setDirectory(folder);
+                QMetaObject::invokeMethod(dialog, save ? "accept" : "reject");
+            });
+            w.desk.ExportWithDialog();
+            return opened;
+        };
+        QCOMPARE(saveThroughDialog(elsewhere.path(), true),
+                 QDir(home.path()).filePath(QStringLiteral("Documents")));
+        const QString written =
+            QDir(elsewhere.path()).filePath(QStringLiteral("beobachtungen.csv"));
+        QVERIFY(QFileInfo::exists(written));
+        const QLabel* status = w.program.status;
+        QVERIFY2(status->isVisible() && status->text().contains(written),
+                 qPrintable(status->text()));
+        QCOMPARE(saveThroughDialog(home.path(), false), QDir(elsewhere.path()).absolutePath());
+        QVERIFY(w.errors.isEmpty());
+    }
+
+    // A code that does not load is offered again in the dialog, to be corrected.
+    void aMistypedCodeStaysInTheDialog() {
+        DeskWorld w;
+        const auto typeCode = [&](const QString& code) {
+            QString offered;
+            WhenOpen<QInputDialog>([&](QInputDialog* dialog) {
+                offered = dialog->textValue();
+                dialog->setTextValue(code);
+                dialog->accept();
+            });
+            w.form.findChild<QPushButton*>(QStringLiteral("LoadTask"))->click();
+            return offered;
+        };
+        QCOMPARE(typeCode(QStringLiteral("ABCD-EFGH")), QString());
+        QCOMPARE(w.errors.size(), 1);
+        QCOMPARE(typeCode(QStringLiteral("ABCD")), QStringLiteral("ABCD-EFGH"));
+        w.desk.NewTask(5);
+        const QString good = w.form.findChild<QLineEdit*>(QStringLiteral("TaskCode"))->text();
+        w.desk.ClearObservations();
+        QCOMPARE(typeCode(good), QStringLiteral("ABCD"));
+        QCOMPARE(w.errors.size(), 2);
+        // A code that loaded is not offered again.
+        QCOMPARE(typeCode(good), QString());
+    }
 
     // Observations are data: a slider moved afterwards moves only the model curve and the
     // quality line.

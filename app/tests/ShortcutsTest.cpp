@@ -53,12 +53,16 @@ private slots:
         QVERIFY(w.errors.isEmpty());
     }
 
-    // F7 turns forward; while the turn runs the back button is disabled and F7 does nothing.
+    // F7 turns forward; while the turn runs the back button is disabled and F7 does nothing
+    // but say why in the status line, as it does before Start.
     void f7TurnsOnlyWhereItsButtonIsEnabled() {
         KeyWorld w;
+        QLabel* status = w.program.status;
         w.Press(Qt::Key_F7);
         QVERIFY(!w.form.Timer2->isActive());
         QVERIFY(!w.form.State.SceneRotated);
+        QVERIFY2(status->isVisible() && status->text().contains(QStringLiteral("nach Start")),
+                 qPrintable(status->text()));
         w.Press(Qt::Key_F5);
         w.Press(Qt::Key_F7);
         QVERIFY(w.form.Timer2->isActive());
@@ -66,6 +70,8 @@ private slots:
         QVERIFY(!w.form.Button11->isEnabled());
         w.Press(Qt::Key_F7);
         QVERIFY(!w.form.Timer3->isActive());
+        QVERIFY2(status->text().contains(QStringLiteral("dreht sich noch")),
+                 qPrintable(status->text()));
         w.FireUntilStopped(w.form.Timer2);
         w.Press(Qt::Key_F7);
         QVERIFY(w.form.Timer3->isActive());

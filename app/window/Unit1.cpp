@@ -147,14 +147,26 @@ std::vector<QPushButton*> TForm1::ButtonsOf(Command command) const {
     return {};
 }
 
-void TForm1::Perform(Command command) {
+QPushButton* TForm1::ShownButtonOf(Command command) const {
     // Of two buttons on the same place, the one that is shown.
     const auto buttons = ButtonsOf(command);
     QPushButton* shown = buttons.front();
     if (buttons.size() > 1 && shown->isHidden()) {
         shown = buttons.back();
     }
-    shown->click();
+    return shown;
+}
+
+void TForm1::Perform(Command command) {
+    ShownButtonOf(command)->click();
+}
+
+bool TForm1::CanPerform(Command command) const {
+    return ShownButtonOf(command)->isEnabled();
+}
+
+bool TForm1::IsTurning() const {
+    return Timer2->isActive() || Timer3->isActive();
 }
 
 void TForm1::HintCommand(Command command, const QString& keys) {

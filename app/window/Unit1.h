@@ -81,6 +81,10 @@ public:
     // What the command's button does when clicked: its handler runs, also while the button is
     // hidden, and nothing happens while it is disabled.
     void Perform(Command command);
+    // Whether Perform(command) would act now: the shown button is enabled.
+    bool CanPerform(Command command) const;
+    // The scene is turning to edge-on or back.
+    bool IsTurning() const;
     // The keys of a command, named in its buttons' tool tips.
     void HintCommand(Command command, const QString& keys);
 
@@ -198,6 +202,7 @@ private:
     // Tells whether the simulation started or stopped running.
     void NoteRunning();
     std::vector<QPushButton*> ButtonsOf(Command command) const;
+    QPushButton* ShownButtonOf(Command command) const;
 
     bool activated_ = false;
     bool running_ = false;

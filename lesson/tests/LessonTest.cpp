@@ -141,5 +141,24 @@ TEST(Lesson, ATaskTravelsByItsCode) {
     EXPECT_FALSE(student.CurrentTask()) << "new observations end the task";
 }
 
+// A task made while the plan has no scatter still has some, and carries it in its code.
+TEST(Lesson, ATaskIsNeverNoiseless) {
+    Lesson teacher = WithoutFit();
+    teacher.SetPlan({20, 3, 0, 3});
+    teacher.NewTask(99);
+    EXPECT_EQ(teacher.Plan().sigma, Lesson::DefaultTaskSigma);
+    for (const Observation& o : teacher.Observations()) {
+        ASSERT_EQ(o.sigma, Lesson::DefaultTaskSigma);
+    }
+    Lesson student = WithoutFit();
+    student.LoadTask(teacher.TaskCode());
+    EXPECT_EQ(student.Plan().sigma, Lesson::DefaultTaskSigma);
+    EXPECT_EQ(student.Observations(), teacher.Observations());
+
+    teacher.SetPlan({20, 3, 0.5, 3});
+    teacher.NewTask(99);
+    EXPECT_EQ(teacher.Plan().sigma, 0.5) << "a chosen scatter stays";
+}
+
 } // namespace
 } // namespace doppelstern
