@@ -1,6 +1,8 @@
 #include "Translate.h"
 
+#include "Language.h"
 #include <QCoreApplication>
+
 #include <QLocale>
 
 namespace doppelstern {
@@ -18,8 +20,19 @@ QString Translated(const Texts& texts) {
     return joined;
 }
 
+QLocale ShownLocale() {
+    const QLocale user;
+    const QLocale::Language wanted =
+        CurrentLanguage() == Language::English ? QLocale::English : QLocale::German;
+    if (user.language() == wanted) {
+        return user;
+    }
+    return wanted == QLocale::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                      : QLocale(QLocale::German, QLocale::Germany);
+}
+
 NumberFormat ShownNumbers() {
-    const QLocale locale;
+    const QLocale locale = ShownLocale();
     NumberFormat format;
     format.decimal = locale.decimalPoint().toStdString();
     if (!(locale.numberOptions() & QLocale::OmitGroupSeparator)) {

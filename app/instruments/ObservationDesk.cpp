@@ -368,7 +368,7 @@ ReportContent ObservationDesk::Report() const {
     report.notes = panel->Notes();
     if (!lesson_.Observations().empty()) {
         const ObservationPlan& plan = lesson_.Plan();
-        const QLocale locale;
+        const QLocale locale = ShownLocale();
         report.observations << tr("N = %1, Spanne %2 P, σ = %3 %4, Startwert %5")
                                    .arg(lesson_.Observations().size())
                                    .arg(locale.toString(plan.spanPeriods, 'f', 1),

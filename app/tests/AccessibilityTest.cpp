@@ -3,6 +3,8 @@
 
 #include "FormWorld.h"
 
+#include "Translate.h"
+
 #include "EvaluationPanel.h"
 #include "Instruments.h"
 #include "ObservationDesk.h"
@@ -135,8 +137,9 @@ private slots:
         const auto scene = [&] {
             return ReaderWorld::Say(w.form.PaintBox1, QAccessible::Description);
         };
-        QVERIFY2(chart().contains(QStringLiteral("K = %1").arg(QLocale().toString(24.59, 'f', 2))),
-                 qPrintable(chart()));
+        QVERIFY2(
+            chart().contains(QStringLiteral("K = %1").arg(ShownLocale().toString(24.59, 'f', 2))),
+            qPrintable(chart()));
         QVERIFY2(chart().contains(QStringLiteral("steht")), qPrintable(chart()));
         w.form.Button1->click();
         w.Ticks(2);

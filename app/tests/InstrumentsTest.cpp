@@ -12,6 +12,7 @@
 #include "Scene.h"
 #include "Shortcuts.h"
 #include "Systems.h"
+#include "Translate.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
@@ -67,7 +69,7 @@ bool AtOrBeside(const std::optional<ChartSample>& marker, const ChartSample& sam
 }
 
 QString Number(double value, int decimals) {
-    return QLocale().toString(value, 'f', decimals);
+    return ShownLocale().toString(value, 'f', decimals);
 }
 
 } // namespace
@@ -212,6 +214,34 @@ private slots:
         QCoreApplication::sendEvent(w.form.Image1, &leave);
         QVERIFY(!w.Overlay("CursorMarks")->isVisible());
         QVERIFY(w.Overlay("CursorMarks")->IsEmpty());
+    }
+
+    // Numbers are written as the window's language writes them, unless the user's locale is of
+    // that language: then as the locale writes them (Swiss German has a decimal point).
+    void numbersFollowTheLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("semiAmplitude");
+        QTest::newRow("German, C locale")
+            << false << QStringLiteral("C") << QStringLiteral("24,59");
+        QTest::newRow("German, US locale")
+            << false << QStringLiteral("en_US") << QStringLiteral("24,59");
+        QTest::newRow("German, Swiss locale")
+            << false << QStringLiteral("de_CH") << QStringLiteral("24.59");
+        QTest::newRow("English, C locale")
+            << true << QStringLiteral("C") << QStringLiteral("24.59");
+        QTest::newRow("English, German locale")
+            << true << QStringLiteral("de_DE") << QStringLiteral("24.59");
+    }
+    void numbersFollowTheLanguage() {
+        QFETCH(bool, english);
+        QFETCH(QString, locale);
+        QFETCH(QString, semiAmplitude);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        const LanguageScope language(english ? Language::English : Language::German);
+        MeasuredWorld w(0);
+        QCOMPARE(w.Value("K"), semiAmplitude);
     }
 
     // The panel follows every slider at once, with the formula's numbers.

@@ -2,6 +2,8 @@
 
 #include "FormWorld.h"
 
+#include "Translate.h"
+
 #include "BackgroundFit.h"
 #include "Csv.h"
 #include "DataFiles.h"
@@ -161,7 +163,7 @@ private slots:
         QVERIFY(w.Overlay("ObservationMarks")->isVisible());
         QVERIFY(w.Overlay("ModelCurveMarks")->isVisible());
         QCOMPARE(w.Box().QualityLine->text(),
-                 QStringLiteral("χ²/FG = –, rms = %1").arg(QLocale().toString(0.0, 'f', 2)));
+                 QStringLiteral("χ²/FG = –, rms = %1").arg(ShownLocale().toString(0.0, 'f', 2)));
         const int curveBefore = w.ModelCurvePixels();
         QVERIFY(curveBefore > 100);
         w.form.ScrollBar3->setValue(40);
@@ -190,7 +192,7 @@ private slots:
         QVERIFY(std::abs(w.lesson.LastFit()->semiAmplitude - truth.semiAmplitude) < 1e-6);
         QVERIFY(std::abs(w.lesson.LastFit()->eccentricity - 0.45) < 1e-6);
         const QString shown = w.instruments.Panel()->ValueText(QStringLiteral("fit"));
-        QVERIFY2(shown.contains(QLocale().toString(truth.semiAmplitude, 'f', 2)),
+        QVERIFY2(shown.contains(ShownLocale().toString(truth.semiAmplitude, 'f', 2)),
                  qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral("Anpassung an 20 Beobachtungen")));
     }
