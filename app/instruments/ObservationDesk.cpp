@@ -136,6 +136,12 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
 
     // The model curve and the fit quality follow the sliders; the observations stay.
     ConnectGuarded(&form, &TForm1::SlidersChanged, this, [this] { FollowSliders(); });
+    ConnectGuarded(&form, &TForm1::SweepBegan, this, [this] {
+        // Start begins with the orbit at periastron, where the observations' ticks begin too.
+        const double anomaly = form_.Simulation().TrueAnomaly;
+        sweepAnomaly_ = anomaly == 0 ? std::nullopt : std::optional<double>(anomaly);
+        Redraw();
+    });
     ConnectGuarded(&instruments, &Instruments::SystemChosen, this, [this] {
         ShowSigmaUnit();
         ShowFit();
@@ -240,12 +246,21 @@ void ObservationDesk::ShowFit() {
 }
 
 void ObservationDesk::Redraw() {
+    ShowObservations(CurrentPhase());
+    FollowSliders();
+}
+
+SweepPhase ObservationDesk::CurrentPhase() const {
+    return sweepAnomaly_ ? PhaseOfSweep(form_.Sliders(), *sweepAnomaly_) : SweepPhase{};
+}
+
+void ObservationDesk::ShowObservations(const SweepPhase& phase) {
     std::vector<ChartObservation> points;
     for (const Observation& o : lesson_.Observations()) {
-        points.push_back({Extended(o.tick) * PlotTimeStep, o.velocity, o.sigma});
+        points.push_back({Extended(FoldedTick(o.tick, phase)) * PlotTimeStep, o.velocity, o.sigma});
     }
     instruments_.ShowObservations(std::move(points));
-    FollowSliders();
+    shownPhase_ = phase;
 }
 
 void ObservationDesk::FollowSliders() {
@@ -253,20 +268,28 @@ void ObservationDesk::FollowSliders() {
     std::vector<ChartCurvePoint> shown;
     QString quality;
     if (!observations.empty()) {
-        std::int32_t last = 0;
+        // A slider changes the orbit's period, and with it where a later sweep stands.
+        const SweepPhase phase = CurrentPhase();
+        if (phase.ticks != shownPhase_.ticks || phase.period != shownPhase_.period) {
+            ShowObservations(phase);
+        }
+        std::int32_t last = 0, lastShown = 0;
         for (const Observation& o : observations) {
             last = std::max(last, o.tick);
+            lastShown = std::max(lastShown, FoldedTick(o.tick, phase));
         }
-        // The whole span at once, for the sliders as they stand; the quality comes from the
-        // same curve.
+        // The whole span at once, for the sliders as they stand, from the sweep's phase on; the
+        // quality comes from the same curve.
         const bool showCurve = !box_->HideModelCurve->isChecked();
-        const std::int32_t ticks =
-            showCurve ? std::max(last, TicksInSpan(lesson_.Plan().spanPeriods)) : last;
+        const std::int32_t shownTicks =
+            std::max(lastShown, TicksInSpan(lesson_.Plan().spanPeriods));
+        const std::int32_t ticks = showCurve ? std::max(last, phase.ticks + shownTicks) : last;
         const std::vector<CurvePoint> curve = ModelCurve(form_.Sliders(), ticks);
         if (showCurve) {
-            shown.reserve(curve.size());
-            for (const CurvePoint& p : curve) {
-                shown.push_back({p.plotTime, p.velocity});
+            shown.reserve(std::size_t(shownTicks));
+            for (std::int32_t x = 1; x <= shownTicks; ++x) {
+                shown.push_back({curve[std::size_t(x - 1)].plotTime,
+                                 curve[std::size_t(phase.ticks + x - 1)].velocity});
             }
         }
         quality =

@@ -2,6 +2,7 @@
 
 #include "Lesson.h"
 #include "Report.h"
+#include "SweepPhase.h"
 
 #include <QObject>
 #include <QString>
@@ -61,6 +62,8 @@ private:
     void ObservationsChanged();
     // The observations and, for the sliders as they stand, the model curve and its quality.
     void Redraw();
+    SweepPhase CurrentPhase() const;
+    void ShowObservations(const SweepPhase& phase);
     void FollowSliders();
     void ShowFit();
     void ShowSigmaUnit();
@@ -84,6 +87,10 @@ private:
     // still shows it, the lesson's own value in chart units stands, unrounded.
     double shownSigma_ = -1;
     bool csvWithPoint_ = false;
+    // The orbit's anomaly where the chart's current sweep began; none in the first sweep.
+    std::optional<double> sweepAnomaly_;
+    // The phase the observations are drawn at.
+    SweepPhase shownPhase_;
 };
 
 } // namespace doppelstern

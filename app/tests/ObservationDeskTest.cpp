@@ -152,6 +152,55 @@ private slots:
         QCOMPARE(typeCode(good), QString());
     }
 
+    // After the chart restarts, the orbit runs on: the observations and the model curve are
+    // drawn where the live curve of this sweep passes through the same phase.
+    void laterSweepsShowTheObservationsUnderTheLiveCurve() {
+        DeskWorld w;
+        w.form.ScrollBar3->setValue(50);
+        w.Box().Sigma->setValue(0);
+        w.desk.ObserveNow();
+        w.form.Button1->click();
+        w.Ticks(801 + 795);
+        const auto& samples = w.form.Curve().Samples();
+        QVERIFY(samples.size() > 700);
+        const double scale = w.form.Simulation().PlotScale;
+        const QImage dots = w.Overlay("ObservationMarks")->Image();
+        const QRgb orange = qPremultiply(ObservationColour.rgba());
+        // Each observation lies on the live curve at one of the places, a period apart, where
+        // the curve passes through its phase.
+        int checked = 0;
+        for (const Observation& o : w.lesson.Observations()) {
+            QStringList places;
+            bool onCurve = false;
+            for (const ChartSample& s : samples) {
+                if (s.velocity == o.velocity) {
+                    const QPoint place(ChartColumn(s.plotTime), ChartRow(s.velocity, scale));
+                    onCurve = onCurve || dots.pixel(place) == orange;
+                    places << QStringLiteral("%1,%2").arg(place.x()).arg(place.y());
+                }
+            }
+            if (places.isEmpty()) {
+                continue;
+            }
+            ++checked;
+            QVERIFY2(onCurve, qPrintable(QStringLiteral("tick %1 not at %2")
+                                             .arg(o.tick)
+                                             .arg(places.join(QLatin1Char(' ')))));
+        }
+        QVERIFY2(checked >= 15, qPrintable(QString::number(checked)));
+        // The model curve, a smoothed line, passes within a pixel of the live curve's samples.
+        const QImage curve = w.Overlay("ModelCurveMarks")->Image();
+        for (std::size_t k = 25; k < 700; k += 25) {
+            const int x = ChartColumn(samples[k].plotTime);
+            const int y = ChartRow(samples[k].velocity, scale);
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                near = near || qAlpha(curve.pixel(x, y + dy)) > 100;
+            }
+            QVERIFY2(near, qPrintable(QStringLiteral("sample %1 at %2,%3").arg(k).arg(x).arg(y)));
+        }
+    }
+
     // Observations are data: a slider moved afterwards moves only the model curve and the
     // quality line.
     void observationsStayWhenASliderMoves() {

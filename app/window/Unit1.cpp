@@ -270,6 +270,7 @@ void TForm1::Timer4Timer() {
     if (SweepIsComplete(State)) {
         BeginNextSweep(State);
         Chart.RestartSweep(State);
+        emit SweepBegan();
     }
     RepaintChart();
     NoteRunning();
@@ -286,6 +287,7 @@ void TForm1::Button1Click() {
     StartRun(State);
     Enable(Timer4);
     NoteRunning();
+    emit SweepBegan();
 }
 
 void TForm1::Button3Click() {

@@ -173,6 +173,8 @@ signals:
     // The chart scale moved: the picture of the curve was erased.
     void ChartScaleChanged();
     void RunningChanged(bool running);
+    // Start began the chart's first sweep, or the chart restarted with the orbit running on.
+    void SweepBegan();
 
 protected:
     bool event(QEvent* event) override;
