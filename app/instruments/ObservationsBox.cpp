@@ -112,6 +112,14 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     files->addWidget(Print);
     grid->addLayout(files, row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
+
+    // Tab goes as the eye reads the box: row by row, left to right.
+    const QList<QWidget*> order{Count,    Span,     Sigma,  Seed,           Reroll,  Observe,
+                                Fit,      Clear,    Export, HideModelCurve, NewTask, Resolve,
+                                TaskCode, LoadTask, Import, Print};
+    for (qsizetype k = 1; k < order.size(); ++k) {
+        setTabOrder(order[k - 1], order[k]);
+    }
 }
 
 } // namespace doppelstern

@@ -12,6 +12,8 @@
 #include "Shortcuts.h"
 #include "Style.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -45,6 +47,20 @@ bool IsControl(QWidget* w) {
 
 } // namespace
 
+// The largest change of one pixel's colour between two pictures of a control, as the distance
+// of the two colours in RGB (0 to 441).
+int LargestColourChange(const QImage& before, const QImage& after) {
+    double largest = 0;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y) {
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x) {
+            const QColor a = before.pixelColor(x, y), b = after.pixelColor(x, y);
+            largest = std::max(
+                largest, std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue()));
+        }
+    }
+    return int(largest);
+}
+
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -72,9 +88,38 @@ private slots:
             control->setFocus(Qt::TabFocusReason);
             QVERIFY(control->hasFocus());
             const QImage after = control->grab().toImage();
-            QVERIFY2(before != after || control == w.form.Button1, qPrintable(kind));
+            if (control == w.form.Button1) {
+                continue;
+            }
+            // Not merely different: a mark that stands out, on the slate panels as on white.
+            QVERIFY2(LargestColourChange(before, after) >= 150,
+                     qPrintable(kind + QStringLiteral(" ") +
+                                QString::number(LargestColourChange(before, after))));
         }
         QVERIFY2(kinds.size() >= 8, qPrintable(kinds.join(QLatin1Char(' '))));
+    }
+
+    // Within the observations box Tab goes row by row, left to right, as the eye reads it.
+    void theObservationsBoxIsTabbedAsItIsRead() {
+        ReaderWorld w;
+        const QStringList expected{QStringLiteral("Count"),    QStringLiteral("Span"),
+                                   QStringLiteral("Sigma"),    QStringLiteral("Seed"),
+                                   QStringLiteral("Reroll"),   QStringLiteral("Observe"),
+                                   QStringLiteral("Fit"),      QStringLiteral("Clear"),
+                                   QStringLiteral("Export"),   QStringLiteral("HideModelCurve"),
+                                   QStringLiteral("NewTask"),  QStringLiteral("Resolve"),
+                                   QStringLiteral("TaskCode"), QStringLiteral("LoadTask"),
+                                   QStringLiteral("Import"),   QStringLiteral("Print")};
+        QStringList seen;
+        QWidget* at = w.Box().findChild<QWidget*>(QStringLiteral("Count"));
+        while (at != nullptr && w.Box().isAncestorOf(at) && seen.size() < 40) {
+            if (at->focusPolicy() != Qt::NoFocus && !at->objectName().isEmpty() &&
+                at->parentWidget() == &w.Box()) {
+                seen << at->objectName();
+            }
+            at = at->nextInFocusChain();
+        }
+        QCOMPARE(seen, expected);
     }
 
     // The designed tab order stays; the new column follows its last control.
