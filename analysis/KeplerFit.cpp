@@ -335,6 +335,9 @@ void CheckInput(const MeasurementSet& data, const KeplerFitOptions& options) {
     if (options.starMass && !(*options.starMass > 0 && std::isfinite(*options.starMass))) {
         throw std::invalid_argument("Die Masse des Sterns muss größer als 0 sein");
     }
+    if (data.instruments.size() > MaxInstruments) {
+        throw std::invalid_argument("Zu viele Instrumente");
+    }
     for (const Measurement& m : data.measurements) {
         if (!(m.sigmaKms > 0) || m.instrument >= data.ZeroPoints() ||
             !std::isfinite(m.timeDays) || !std::isfinite(m.velocityKms)) {

@@ -9,6 +9,9 @@
 // instruments took them, which one took each.
 namespace doppelstern {
 
+// A file names at most this many instruments: each is one more value to fit.
+inline constexpr std::size_t MaxInstruments = 20;
+
 struct Measurement {
     double timeDays = 0;
     double velocityKms = 0;
