@@ -358,15 +358,6 @@ std::size_t DistinctTimes(const MeasurementSet& data) {
 
 } // namespace
 
-KeplerOrbit KeplerFitResult::Orbit(std::size_t zeroPoint) const {
-    return {period.value,     semiAmplitude.value,  eccentricity.value,
-            periastron.value, periastronTime.value, systemic.at(zeroPoint).value};
-}
-
-std::size_t KeplerFitParameters(const MeasurementSet& data, const KeplerFitOptions& options) {
-    return 4 + (options.periodFree ? 1 : 0) + data.ZeroPoints();
-}
-
 KeplerFitOutcome FitKeplerOrbit(const MeasurementSet& data, const KeplerFitOptions& options,
                                 const std::atomic<bool>* cancelled) {
     CheckInput(data, options);

@@ -53,7 +53,10 @@ struct KeplerFitResult {
     std::optional<Estimate> minimumMass;
 
     // The fitted orbit with the systemic velocity of one instrument.
-    KeplerOrbit Orbit(std::size_t zeroPoint = 0) const;
+    KeplerOrbit Orbit(std::size_t zeroPoint = 0) const {
+        return {period.value,     semiAmplitude.value,  eccentricity.value,
+                periastron.value, periastronTime.value, systemic.at(zeroPoint).value};
+    }
 };
 
 struct KeplerFitOutcome {
@@ -62,8 +65,12 @@ struct KeplerFitOutcome {
 };
 
 // The values the fit fits: K, e cos omega, e sin omega, T_p, a free period, and the systemic
-// velocities. The measurements must be at more distinct times than that.
-std::size_t KeplerFitParameters(const MeasurementSet& data, const KeplerFitOptions& options);
+// velocities. The measurements must be at more distinct times than that. (Inline, as this
+// header's structs are, so that a front end that fits through the module needs no fit library.)
+inline std::size_t KeplerFitParameters(const MeasurementSet& data,
+                                       const KeplerFitOptions& options) {
+    return 4 + (options.periodFree ? 1 : 0) + data.ZeroPoints();
+}
 
 // Throws std::invalid_argument for a period or star mass that is not > 0, a sigma that is not > 0,
 // more than MaxInstruments or an instrument index outside the set's instruments. `cancelled`, when given, is looked at

@@ -7,6 +7,26 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ENGLISH = {
+    "Zeile %1: die Unsicherheit ist nicht größer als 0": "Line %1: the uncertainty is not greater than 0",
+    "Zeile %1: \"%2\" hat ein Dezimalkomma; Messungen schreiben den Dezimalpunkt": "Line %1: \"%2\" has a decimal comma; measurements are written with a decimal point",
+    "Zeile %1: das Instrument fehlt": "Line %1: the instrument is missing",
+    "Zeile %1: der Name des Instruments enthält ein Steuerzeichen": "Line %1: the instrument's name contains a control character",
+    "Zeile %1: mehr als %2 Instrumente": "Line %1: more than %2 instruments",
+    "Zeile %1: die Kopfzeile nennt weder die Spalten tick, velocity_chart_units und sigma_chart_units noch time_days, rv_kms und sigma_kms (oder rv_ms und sigma_ms)": "Line %1: the header names neither the columns tick, velocity_chart_units and sigma_chart_units nor time_days, rv_kms and sigma_kms (or rv_ms and sigma_ms)",
+    "Zeile %1: die Kopfzeile nennt nicht die Spalten time_days, rv_kms und sigma_kms (oder rv_ms und sigma_ms)": "Line %1: the header does not name the columns time_days, rv_kms and sigma_kms (or rv_ms and sigma_ms)",
+    "Die Datei enthält keine Messungen": "The file holds no measurements",
+    "Gaia BH1 – gemessen": "Gaia BH1 – measured",
+    "Ohne die Masse des Sterns sagt die Kurve allein: der Begleiter hat mindestens f(M) = %1 Sonnenmassen, so viel auch bei einem Stern ohne Masse.": "Without the star's mass the curve alone says: the companion has at least f(M) = %1 solar masses, as much even for a star of no mass.",
+    "Der unsichtbare Begleiter hat mindestens %1 Sonnenmassen: so viel, wenn wir genau auf die Kante der Bahn blicken (i = 90°), bei M★ = %2 M☉; jede andere Neigung verlangt mehr.": "The unseen companion has at least %1 solar masses: that much if we look exactly at the edge of the orbit (i = 90°), with M★ = %2 M☉; any other inclination needs more.",
+    "Für diese Anpassung braucht es Messungen zu mindestens %1 verschiedenen Zeitpunkten": "This fit needs measurements at %1 different moments at least",
+    "Die Messungen legen die Bahn nicht fest: eine Verbindung der Werte bleibt offen, etwa weil alle Messungen dieselbe Phase sehen": "The measurements do not determine the orbit: a combination of the values stays open, for instance because all measurements see the same phase",
+    "Passt an die Datei an und gibt das Ergebnis mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit): an Beobachtungen des Programms K, e und ω, an gemessene Radialgeschwindigkeiten (Spalten time_days, rv_kms, sigma_kms) eine Kepler-Bahn mit P, K, e, ω, T_p, γ, f(M) und M_min. Statt einer Datei nimmt builtin:NAME einen eingebauten Datensatz: %1.": "Fits the file and prints the result with its uncertainties (name, value, uncertainty, unit): K, e and ω for the program's observations, a Keplerian orbit with P, K, e, ω, T_p, γ, f(M) and M_min for measured radial velocities (columns time_days, rv_kms, sigma_kms). Instead of a file, builtin:NAME takes a built-in data set: %1.",
+    "Periode in Tagen für die Anpassung von Messungen; Vorgabe: die des Systems (--system) oder des eingebauten Datensatzes, sonst nötig.": "Period in days for the fit of measurements; default: the system's (--system) or the built-in data set's, otherwise required.",
+    "Passt die Periode mit an, ausgehend von der Periode (--period).": "Fits the period too, starting from the period (--period).",
+    "Masse des Sterns in Sonnenmassen für M_min bei Messungen; Vorgabe: die des Systems (--system) oder des eingebauten Datensatzes.": "The star's mass in solar masses for M_min of measurements; default: the system's (--system) or the built-in data set's.",
+    "--fit: \"%1\" ist nicht eingebaut; eingebaut sind: %2": "--fit: \"%1\" is not built in; built in are: %2",
+    "--%1 gilt nur mit --fit": "--%1 applies only with --fit",
+    "--fit: für Messungen fehlt die Periode; --period TAGE oder --system NAME angeben": "--fit: measurements need a period; give --period DAYS or --system NAME",
     "Die Anpassung läuft …": "Fitting …",
     "Abbrechen": "Cancel",
     "Zeit seit Start in Perioden (1 P = %1 d)": "Time since Start in periods (1 P = %1 d)",
@@ -205,8 +225,6 @@ ENGLISH = {
         "Writes the observations as CSV ('.' and ',') and ends.",
     "Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) als CSV und endet.":
         "Writes the model curve of one sweep (800 ticks from Start) as CSV and ends.",
-    "Passt K, e und ω an die Beobachtungen der Datei an und gibt sie mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit).":
-        "Fits K, e and ω to the observations in the file and prints them with their uncertainty (name, value, uncertainty, unit).",
     "--observations: %1 Beobachtungen passen nicht in %2 Ticks der Zeitspanne":
         "--observations: %1 observations do not fit into the %2 ticks of the time span",
     "Strg+Q": "Ctrl+Q",
