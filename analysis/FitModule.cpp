@@ -37,5 +37,5 @@ DOPPELSTERN_KEPLER_FIT_ENTRY_SYMBOL(const doppelstern::MeasurementSet* data,
 
 // The loader calls the entries through these types.
 static_assert(std::is_same_v<decltype(&DOPPELSTERN_FIT_ENTRY_SYMBOL), doppelstern::FitEntry>);
-static_assert(std::is_same_v<decltype(&DOPPELSTERN_KEPLER_FIT_ENTRY_SYMBOL),
-                             doppelstern::KeplerFitEntry>);
+static_assert(
+    std::is_same_v<decltype(&DOPPELSTERN_KEPLER_FIT_ENTRY_SYMBOL), doppelstern::KeplerFitEntry>);

@@ -39,9 +39,8 @@ double EccentricLongitude(double meanLongitude, double p, double q) {
         return guess + turns * TwoPi;
     }
     std::uintmax_t iterations = 50;
-    const double f = boost::math::tools::halley_iterate(equation, guess, lambda - e, lambda + e,
-                                                        std::numeric_limits<double>::digits,
-                                                        iterations);
+    const double f = boost::math::tools::halley_iterate(
+        equation, guess, lambda - e, lambda + e, std::numeric_limits<double>::digits, iterations);
     return f + turns * TwoPi;
 }
 
@@ -57,9 +56,8 @@ double KeplerVelocity(const KeplerOrbit& orbit, double timeDays) {
     // arc tangent is the platform's; a curve drawn from it does not feed back into any fit.
     const double trueAnomaly = 2 * std::atan2(std::sqrt(1 + e) * portable::Sin(half),
                                               std::sqrt(1 - e) * portable::Cos(half));
-    return orbit.systemic +
-           orbit.semiAmplitude * (portable::Cos(trueAnomaly + orbit.periastron) +
-                                  e * portable::Cos(orbit.periastron));
+    return orbit.systemic + orbit.semiAmplitude * (portable::Cos(trueAnomaly + orbit.periastron) +
+                                                   e * portable::Cos(orbit.periastron));
 }
 
 } // namespace doppelstern

@@ -73,8 +73,8 @@ inline std::size_t KeplerFitParameters(const MeasurementSet& data,
 }
 
 // Throws std::invalid_argument for a period or star mass that is not > 0, a sigma that is not > 0,
-// more than MaxInstruments or an instrument index outside the set's instruments. `cancelled`, when given, is looked at
-// between the starting points; once it is set, the fit ends as Cancelled.
+// more than MaxInstruments or an instrument index outside the set's instruments. `cancelled`, when
+// given, is looked at between the starting points; once it is set, the fit ends as Cancelled.
 KeplerFitOutcome FitKeplerOrbit(const MeasurementSet& data, const KeplerFitOptions& options,
                                 const std::atomic<bool>* cancelled = nullptr);
 

@@ -50,13 +50,13 @@ Text MinimumMassMeaning(const KeplerFitResult& fit, const NumberFormat& format) 
                                      "auch bei einem Stern ohne Masse."),
                     {FormatFixed(fit.massFunction.value, 2, format)}};
     }
-    return Text{Context,
-                DOPPELSTERN_TEXT("MeasuredFit",
-                                 "Der unsichtbare Begleiter hat mindestens %1 Sonnenmassen: so "
-                                 "viel, wenn wir genau auf die Kante der Bahn blicken (i = 90°), "
-                                 "bei M★ = %2 M☉; jede andere Neigung verlangt mehr."),
-                {FormatFixed(fit.minimumMass->value, 2, format),
-                 FormatGeneral(*fit.starMass, 6, format)}};
+    return Text{
+        Context,
+        DOPPELSTERN_TEXT("MeasuredFit",
+                         "Der unsichtbare Begleiter hat mindestens %1 Sonnenmassen: so "
+                         "viel, wenn wir genau auf die Kante der Bahn blicken (i = 90°), "
+                         "bei M★ = %2 M☉; jede andere Neigung verlangt mehr."),
+        {FormatFixed(fit.minimumMass->value, 2, format), FormatGeneral(*fit.starMass, 6, format)}};
 }
 
 const KeplerFitResult& MeasuredFitOrRefusal(const KeplerFitOutcome& outcome,

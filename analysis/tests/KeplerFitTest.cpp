@@ -115,8 +115,8 @@ TEST(KeplerFit, CircularOrbitIsFittedWithAnOpenOmega) {
     }
     KeplerOrbit ellipse = circle;
     ellipse.eccentricity = 0.3;
-    const auto fit = FitKeplerOrbit(
-        Measured(ellipse, Times(25, circle.periodDays, 1.7), 1.0, 1.0), {5.0, false, 1.0});
+    const auto fit = FitKeplerOrbit(Measured(ellipse, Times(25, circle.periodDays, 1.7), 1.0, 1.0),
+                                    {5.0, false, 1.0});
     ASSERT_TRUE(fit.result.has_value());
     EXPECT_LT(fit.result->periastron.error, 5 * Degree);
 }
@@ -178,8 +178,8 @@ TEST(KeplerFit, TwoSigmaCoversTheTruth) {
     const KeplerOrbit truth{20, 40, 0.4, 130 * Degree, 2459003, 5};
     const double starMass = 1.0;
     const std::vector<double> times = Times(24, truth.periodDays, 1.8);
-    const double f = FitKeplerOrbit(Measured(truth, times, 1), {20, false, starMass})
-                         .result->massFunction.value;
+    const double f =
+        FitKeplerOrbit(Measured(truth, times, 1), {20, false, starMass}).result->massFunction.value;
     const double mMin = starMass * MinimumCompanionMass(f / starMass);
     int inside[6] = {};
     double chiSquare = 0;
@@ -203,6 +203,45 @@ TEST(KeplerFit, TwoSigmaCoversTheTruth) {
         EXPECT_GE(inside[k], int(0.85 * Sets)) << "value " << k;
     }
     EXPECT_NEAR(chiSquare / Sets, 1, 0.15);
+}
+
+// No local minimum catches the fit: for orbits of every shape and orientation, drawn at random
+// with a fixed seed and measured with noise of 2 % of K, the fit's chi^2 is never above the
+// truth's (a search that stops in a local minimum would be), and up to e = 0.7 the truth lies
+// within 5 sigma. (Above that, 30 points may miss the periastron's spike, and a lower K fits
+// them better than the truth does.)
+TEST(KeplerFit, FindsOrbitsOfEveryShape) {
+    boost::random::mt19937 generator(2024);
+    const auto uniform = [&generator](double low, double high) {
+        return low + (high - low) * double(generator() - generator.min()) /
+                         double(generator.max() - generator.min());
+    };
+    for (int k = 0; k < 40; ++k) {
+        const double period = uniform(2, 300);
+        const KeplerOrbit truth{period,
+                                uniform(5, 200),
+                                uniform(0, 0.9),
+                                uniform(0, 2 * std::numbers::pi),
+                                2459000 + uniform(0, period),
+                                uniform(-50, 50)};
+        const double noise = 0.02 * truth.semiAmplitude;
+        const auto data = Measured(truth, Times(30, period, uniform(0.8, 3)), noise, noise, {0},
+                                   std::uint32_t(k + 1));
+        const auto fit = FitKeplerOrbit(data, {period, false, std::nullopt});
+        ASSERT_TRUE(fit.result.has_value()) << k << ": refused, e = " << truth.eccentricity;
+        const KeplerFitResult& r = *fit.result;
+        double truthChiSquare = 0;
+        for (const Measurement& m : data.measurements) {
+            const double z = (m.velocityKms - KeplerVelocity(truth, m.timeDays)) / m.sigmaKms;
+            truthChiSquare += z * z;
+        }
+        EXPECT_LE(r.chiSquarePerDegree * double(r.degreesOfFreedom), truthChiSquare + 1e-6)
+            << k << ": e = " << truth.eccentricity << ", omega = " << truth.periastron;
+        if (truth.eccentricity <= 0.7) {
+            EXPECT_NEAR(r.semiAmplitude.value, truth.semiAmplitude, 5 * r.semiAmplitude.error) << k;
+            EXPECT_NEAR(r.eccentricity.value, truth.eccentricity, 5 * r.eccentricity.error) << k;
+        }
+    }
 }
 
 // Refusals: too few distinct moments for the values fitted (repeats of one moment count once),
@@ -255,8 +294,8 @@ TEST(KeplerFit, RefusesInputThatIsNoMeasurement) {
 TEST(KeplerFit, ACancelledFitEndsAsCancelled) {
     const KeplerOrbit orbit{10, 20, 0.3, 1, 2459000, 0};
     const std::atomic<bool> cancelled{true};
-    const auto fit = FitKeplerOrbit(Measured(orbit, Times(12, 10, 1.5), 1), {10, false, {}},
-                                    &cancelled);
+    const auto fit =
+        FitKeplerOrbit(Measured(orbit, Times(12, 10, 1.5), 1), {10, false, {}}, &cancelled);
     EXPECT_FALSE(fit.result.has_value());
     EXPECT_EQ(fit.refusal, FitRefusal::Cancelled);
 }
@@ -270,7 +309,8 @@ TEST(Kepler, SolvesKeplersEquation) {
             EXPECT_NEAR(big - e * std::sin(big), m, 1e-12 * std::max(1.0, std::abs(m)))
                 << e << " " << m;
             const double omega = 2.0;
-            const double f = EccentricLongitude(m + omega, e * std::cos(omega), e * std::sin(omega));
+            const double f =
+                EccentricLongitude(m + omega, e * std::cos(omega), e * std::sin(omega));
             EXPECT_NEAR(f - omega, big, 1e-11 * std::max(1.0, std::abs(m))) << e << " " << m;
         }
     }

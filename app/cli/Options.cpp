@@ -52,12 +52,13 @@ constexpr auto Options = std::to_array<OptionSpec>({
      QT_TRANSLATE_NOOP("CommandLine", "Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab "
                                       "Start) als CSV und endet.")},
     {"fit", "FILE",
-     QT_TRANSLATE_NOOP("CommandLine",
-                       "Passt an die Datei an und gibt das Ergebnis mit Unsicherheit aus (Name, "
-                       "Wert, Unsicherheit, Einheit): an Beobachtungen des Programms K, e und ω, an "
-                       "gemessene Radialgeschwindigkeiten (Spalten time_days, rv_kms, sigma_kms) "
-                       "eine Kepler-Bahn mit P, K, e, ω, T_p, γ, f(M) und M_min. Statt einer Datei "
-                       "nimmt builtin:NAME einen eingebauten Datensatz: %1.")},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Passt an die Datei an und gibt das Ergebnis mit Unsicherheit aus (Name, "
+         "Wert, Unsicherheit, Einheit): an Beobachtungen des Programms K, e und ω, an "
+         "gemessene Radialgeschwindigkeiten (Spalten time_days, rv_kms, sigma_kms) "
+         "eine Kepler-Bahn mit P, K, e, ω, T_p, γ, f(M) und M_min. Statt einer Datei "
+         "nimmt builtin:NAME einen eingebauten Datensatz: %1.")},
     {"period", "DAYS",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Periode in Tagen für die Anpassung von Messungen; Vorgabe: die des Systems "
@@ -276,8 +277,8 @@ std::span<const OptionSpec> OptionTable() {
 QString OptionDescription(const OptionSpec& option) {
     QString description = Translate(option.description);
     if (description.contains(QLatin1String("%1"))) {
-        description = description.arg(qstrcmp(option.name, "fit") == 0 ? BuiltInNames()
-                                                                       : SystemNames());
+        description =
+            description.arg(qstrcmp(option.name, "fit") == 0 ? BuiltInNames() : SystemNames());
     }
     return description;
 }
