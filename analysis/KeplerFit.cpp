@@ -10,9 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <limits>
-#include <numeric>
 #include <stdexcept>
 
 namespace doppelstern {
@@ -21,8 +19,8 @@ namespace {
 
 constexpr double TwoPiDouble = 6.283185307179586477;
 constexpr double PiDouble = TwoPiDouble / 2;
-// Orbits up to this eccentricity are fitted; beyond it Kepler's equation needs ever more steps,
-// and no published binary with a compact companion comes near it.
+// Orbits up to this eccentricity are fitted. Nearer 1 the periastron passage is a spike so narrow
+// that the measurements of a lesson's data set would hardly ever sample it.
 constexpr double MaxEccentricity = 0.99;
 constexpr double BoundaryMargin = 1e-6;
 
@@ -204,7 +202,8 @@ std::optional<Solved> SolveFrom(const MeasuredResiduals& residuals, Eigen::Vecto
     const bool periodOk = !residuals.layout.periodFree || x[SlotPeriod] > 0;
     // The fold mirrors the sum of squares at the largest eccentricity, so a search that runs into
     // it stops there whether or not the data have a minimum: such an end is no orbit found.
-    const bool inside = std::hypot(x[SlotU], x[SlotW]) < MaxEccentricity - BoundaryMargin;
+    const bool inside =
+        std::sqrt(x[SlotU] * x[SlotU] + x[SlotW] * x[SlotW]) < MaxEccentricity - BoundaryMargin;
     if (!std::isfinite(chiSquare) || !x.allFinite() || !periodOk || !inside) {
         return std::nullopt;
     }
@@ -388,11 +387,6 @@ KeplerFitOutcome FitKeplerOrbit(const MeasurementSet& data, const KeplerFitOptio
     }
     const auto covariance = fit::InverseNormalMatrix<Eigen::Dynamic>(residuals.Jacobian(best->x));
     if (!covariance) {
-        std::cerr << "x " << best->x.transpose() << " chi " << best->chiSquare << "\n";
-        const Eigen::MatrixXd j = residuals.Jacobian(best->x);
-        Eigen::MatrixXd n = j.transpose() * j;
-        Eigen::JacobiSVD<Eigen::MatrixXd> svd(n);
-        std::cerr << svd.singularValues().transpose() << "\n" << j << "\n";
         return {std::nullopt, FitRefusal::Undetermined};
     }
     KeplerFitResult r;
