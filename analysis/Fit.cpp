@@ -2,9 +2,9 @@
 
 #include "Constants.h"
 #include "Evaluation.h"
+#include "FitCovariance.h"
 #include "FitDual.h"
 
-#include <Eigen/SVD>
 #include <unsupported/Eigen/LevenbergMarquardt>
 
 #include <algorithm>
@@ -21,8 +21,6 @@ using fit::Dual;
 constexpr double TwoPiDouble = 6.283185307179586477;
 constexpr double TimeStep = 0.004;
 constexpr double MaxEccentricity = 0.9;
-// Eigenvalues of J^T J below this fraction of the largest are taken as zero in the covariance.
-constexpr double SmallestEigenvalueRatio = 1e-14;
 
 // The simulation's Euler step of the anomaly, for doubles and for dual numbers alike.
 template <typename T> void StepAnomaly(T& anomaly, const T& eccentricity, const T& root3) {
@@ -47,7 +45,7 @@ struct CurveResiduals {
         const T& k = p[0];
         const T& e = p[1];
         const T& omega = p[2];
-        const T root3 = fit::Pow(fit::Sqrt(1.0 - e * e), 3);
+        const T root3 = fit::Pow(fit::Sqrt(T(1.0 - e * e)), 3);
         const T offset = fit::Cos(omega) * e;
         T anomaly(0.0);
         std::size_t next = 0;
@@ -88,25 +86,15 @@ struct CurveResiduals {
     }
 };
 
-// Levenberg-Marquardt knows no bounds, so it moves freely in (k, u, omega) and the curve sees
-// e = u folded into [0, 0.9] as between two mirrors: inside the range the fold is the identity,
-// so steps and derivatives there are the curve's own, and a step across a bound comes back
-// inside instead of leaving the model's domain (e >= 1 has no orbit). A negative k needs no
-// fold: K < 0 with omega is the same curve as -K with omega + pi, to which the end point is
-// turned.
-struct Folded {
-    double eccentricity;
-    double slope; // de/du, +1 or -1
-};
-Folded FoldEccentricity(double u) {
-    const double period = 2 * MaxEccentricity;
-    const double inPeriod = std::fmod(std::abs(u), period);
-    const bool rising = inPeriod <= MaxEccentricity;
-    return {rising ? inPeriod : period - inPeriod, (u < 0) == rising ? -1.0 : 1.0};
+// Levenberg-Marquardt moves freely in (k, u, omega) and the curve sees e = u folded into
+// [0, 0.9] (fit::FoldInto): e >= 1 has no orbit. A negative k needs no fold: K < 0 with omega is
+// the same curve as -K with omega + pi, to which the end point is turned.
+fit::Folded FoldEccentricity(double u) {
+    return fit::FoldInto(u, MaxEccentricity);
 }
 
 std::array<double, 3> CurveParameters(const Eigen::VectorXd& free) {
-    const double e = FoldEccentricity(free[1]).eccentricity;
+    const double e = FoldEccentricity(free[1]).value;
     if (free[0] < 0) {
         return {-free[0], e, free[2] + TwoPiDouble / 2};
     }
@@ -120,15 +108,15 @@ struct FreeCurve : Eigen::DenseFunctor<double> {
     explicit FreeCurve(const CurveResiduals& r) : DenseFunctor(3, r.Count()), residuals(r) {}
 
     int operator()(const Eigen::VectorXd& free, Eigen::VectorXd& r) const {
-        const std::array<double, 3> p{free[0], FoldEccentricity(free[1]).eccentricity, free[2]};
+        const std::array<double, 3> p{free[0], FoldEccentricity(free[1]).value, free[2]};
         residuals(p, r.data());
         return 0;
     }
 
     int df(const Eigen::VectorXd& free, Eigen::MatrixXd& jacobian) const {
-        const Folded e = FoldEccentricity(free[1]);
+        const fit::Folded e = FoldEccentricity(free[1]);
         const std::array<Dual, 3> p{Dual(free[0], 3, 0),
-                                    Dual(e.eccentricity, Eigen::Vector3d(0, e.slope, 0)),
+                                    Dual(e.value, Eigen::Vector3d(0, e.slope, 0)),
                                     Dual(free[2], 3, 2)};
         jacobian = residuals.Jacobian(p);
         return 0;
@@ -161,27 +149,11 @@ std::optional<Solved> SolveFrom(const CurveResiduals& residuals, std::array<doub
 }
 
 // (J^T J)^-1 of the weighted residuals at p, or nothing where the observations leave a direction
-// undetermined (an eigenvalue of J^T J below SmallestEigenvalueRatio of the largest): its
-// uncertainty would be infinite, and a pseudo-inverse would report it as zero. J^T J is summed
-// coefficient by coefficient and taken apart at its fixed size, 3 x 3: Eigen's products of larger
-// matrices go through kernels whose blocks, and with them the order of the sums, follow the
-// processor's cache sizes.
+// undetermined.
 std::optional<Eigen::Matrix3d> Covariance(const CurveResiduals& residuals,
                                           const std::array<double, 3>& p) {
     const std::array<Dual, 3> at{Dual(p[0], 3, 0), Dual(p[1], 3, 1), Dual(p[2], 3, 2)};
-    const Eigen::MatrixXd jacobian = residuals.Jacobian(at);
-    const Eigen::Matrix3d normal = jacobian.transpose().lazyProduct(jacobian);
-    const Eigen::JacobiSVD<Eigen::Matrix3d> svd(normal, Eigen::ComputeFullV);
-    const Eigen::Vector3d s = svd.singularValues();
-    if (!(s[0] > 0) || !s.allFinite()) {
-        return std::nullopt;
-    }
-    if (!(s[2] >= SmallestEigenvalueRatio * s[0])) {
-        return std::nullopt;
-    }
-    const Eigen::Vector3d inverse(1 / s[0], 1 / s[1], 1 / s[2]);
-    const Eigen::Matrix3d v = svd.matrixV();
-    return Eigen::Matrix3d(v * inverse.asDiagonal() * v.transpose());
+    return fit::InverseNormalMatrix<3>(residuals.Jacobian(at));
 }
 
 double Wrapped(double angle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fit.h"
+#include "KeplerFit.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #define DOPPELSTERN_FIT_SPELLED_(symbol) #symbol
 #define DOPPELSTERN_FIT_SPELLED(symbol) DOPPELSTERN_FIT_SPELLED_(symbol)
 #define DOPPELSTERN_FIT_ENTRY DOPPELSTERN_FIT_SPELLED(DOPPELSTERN_FIT_ENTRY_SYMBOL)
+#define DOPPELSTERN_KEPLER_FIT_ENTRY_SYMBOL doppelstern_fit_measurements_1
+#define DOPPELSTERN_KEPLER_FIT_ENTRY DOPPELSTERN_FIT_SPELLED(DOPPELSTERN_KEPLER_FIT_ENTRY_SYMBOL)
 
 namespace doppelstern {
 
@@ -22,5 +25,10 @@ namespace doppelstern {
 using FitEntry = bool (*)(const std::vector<Observation>* observations,
                           const std::atomic<bool>* cancelled, FitOutcome* outcome,
                           std::string* error);
+
+// Fills `outcome` with the Keplerian fit of `data`, in the same way.
+using KeplerFitEntry = bool (*)(const MeasurementSet* data, const KeplerFitOptions* options,
+                                const std::atomic<bool>* cancelled, KeplerFitOutcome* outcome,
+                                std::string* error);
 
 } // namespace doppelstern

@@ -2,6 +2,7 @@
 
 #include "Constants.h"
 #include "Orbit.h"
+#include "PhysicalConstants.h"
 #include "PortableMath.h"
 
 #include <algorithm>
@@ -15,10 +16,6 @@ namespace {
 constexpr std::array Systems = std::to_array<RealSystem>({
 #include "Systems.inc"
 });
-
-// The Sun's gravitational parameter G M (IAU 2015 nominal value), m^3 / s^2.
-constexpr double SolarGravitationalParameter = 1.3271244e20;
-constexpr double SecondsPerDay = 86400;
 
 std::int32_t Nearest(double value, const SliderRange& range) {
     return std::clamp(static_cast<std::int32_t>(std::lround(value)), range.minimum, range.maximum);

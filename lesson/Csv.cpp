@@ -1,12 +1,15 @@
 #include "Csv.h"
 
 #include "Constants.h"
+#include "CsvFields.h"
 #include "Text.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace doppelstern {
+
+using namespace csv;
 
 namespace {
 
@@ -27,52 +30,28 @@ std::string Line(const std::vector<std::string>& fields, CsvFormat format) {
     return line + '\n';
 }
 
-std::vector<std::string_view> Split(std::string_view line, char separator) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = line.find(separator, start);
-        fields.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) {
-            return fields;
-        }
-        start = end + 1;
-    }
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && space(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && space(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 [[noreturn]] void Refuse(const char* source, std::vector<std::string> args = {}) {
     throw TextError(Text{Context, source, std::move(args)});
 }
 
 } // namespace
 
-namespace {
+void CheckTableSize(std::uint64_t bytes) {
+    if (bytes > MaxTableBytes) {
+        csv::RefuseTableSize();
+    }
+}
 
-[[noreturn]] void RefuseSize() {
+namespace csv {
+
+void RefuseTableSize() {
     Refuse(DOPPELSTERN_TEXT("Csv", "Die Datei ist zu groß für eine Tabelle der Stunde: gelesen "
                                    "werden bis %1 MB und %2 Zeilen"),
            {FormatInteger(std::int64_t(MaxTableBytes / 1'000'000)),
             FormatInteger(std::int64_t(MaxTableRows))});
 }
 
-} // namespace
-
-void CheckTableSize(std::uint64_t bytes) {
-    if (bytes > MaxTableBytes) {
-        RefuseSize();
-    }
-}
+} // namespace csv
 
 CsvFormat CsvFormatFor(bool point, const NumberFormat& language) {
     if (!point && language.decimal == ",") {
@@ -126,28 +105,6 @@ std::string SamplesCsv(const std::vector<ChartSample>& samples, const LessonUnit
 }
 
 namespace {
-
-// A name as the header spells it, for matching: lower case, without spaces and quotes.
-std::string Normalised(std::string_view name) {
-    std::string plain;
-    for (const char c : name) {
-        if (c == ' ' || c == '\t' || c == '"' || c == '\'' || c == '\r') {
-            continue;
-        }
-        plain += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    }
-    return plain;
-}
-
-// A field without the quotes a spreadsheet may put around it.
-std::string_view Unquoted(std::string_view field) {
-    field = Trimmed(field);
-    if (field.size() >= 2 && (field.front() == '"' || field.front() == '\'') &&
-        field.back() == field.front()) {
-        field = Trimmed(field.substr(1, field.size() - 2));
-    }
-    return field;
-}
 
 struct Columns {
     int tick = -1, velocity = -1, sigma = -1;
@@ -211,22 +168,12 @@ private:
 } // namespace
 
 ParsedObservations ParseObservationsCsv(std::string_view text) {
-    CheckTableSize(text.size());
-    std::vector<std::string_view> lines = Split(text, '\n');
-    // The header and at most MaxTableRows rows, a last line break allowed.
-    if (lines.size() > MaxTableRows + 2 ||
-        (lines.size() == MaxTableRows + 2 && !Trimmed(lines.back()).empty())) {
-        RefuseSize();
-    }
+    const std::vector<std::string_view> lines = TableLines(text);
     const std::string_view headerLine = Trimmed(lines.front());
     if (headerLine.empty()) {
         Refuse(DOPPELSTERN_TEXT("Csv", "Die Datei ist leer"));
     }
-    const char separator = headerLine.find(';') != std::string_view::npos ? ';'
-                           : headerLine.find('\t') != std::string_view::npos &&
-                                   headerLine.find(',') == std::string_view::npos
-                               ? '\t'
-                               : ',';
+    const char separator = SeparatorOf(headerLine);
     const std::vector<std::string_view> header = Split(headerLine, separator);
     const Columns columns = FindColumns(header);
     if (columns.tick < 0 || columns.velocity < 0 || columns.sigma < 0) {

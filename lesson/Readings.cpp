@@ -86,17 +86,25 @@ std::string Line(const char* key, double value, const char* unit) {
            '\n';
 }
 
+std::string Line(const char* key, double value, double uncertainty, const char* unit) {
+    return FitLine(key, value, uncertainty, unit);
+}
+
+} // namespace
+
+namespace {
+
 // A value that is not defined, such as chi^2 without uncertainties, is a dash, never "nan".
 std::string Value(double value, int digits) {
     return std::isfinite(value) ? FormatGeneral(value, digits, NumberFormat::Plain()) : "–";
 }
 
-std::string Line(const char* key, double value, double uncertainty, const char* unit) {
-    return std::string(key) + '\t' + Value(value, 10) + '\t' + Value(uncertainty, 4) + '\t' + unit +
-           '\n';
-}
-
 } // namespace
+
+std::string FitLine(std::string_view key, double value, double uncertainty, std::string_view unit) {
+    return std::string(key) + '\t' + Value(value, 10) + '\t' + Value(uncertainty, 4) + '\t' +
+           std::string(unit) + '\n';
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Text.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the lesson shows, as texts with their numbers written in the user's format: the
@@ -61,5 +62,8 @@ ViewDescriptions DescribeViews(const SliderPositions& sliders, bool running, boo
 // column and chi2_red.
 std::string SummaryLines(const SliderPositions& sliders, const LessonUnits& units);
 std::string FitLines(const FitResult& fit, const LessonUnits& units);
+// One such line of a fitted value: name, value, uncertainty and unit, a dash for what is not
+// defined (never "nan").
+std::string FitLine(std::string_view key, double value, double uncertainty, std::string_view unit);
 
 } // namespace doppelstern

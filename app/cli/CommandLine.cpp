@@ -5,6 +5,9 @@
 #include "DataFiles.h"
 #include "FitLibrary.h"
 #include "Lesson.h"
+#include "MeasuredCsv.h"
+#include "MeasuredData.h"
+#include "MeasuredFitText.h"
 #include "Readings.h"
 #include "Translate.h"
 
@@ -19,6 +22,43 @@ namespace {
 
 LessonUnits UnitsOf(const CommandLineChoice& choice) {
     return choice.system ? LessonUnits(*choice.system) : LessonUnits();
+}
+
+// The system whose period and star mass a fit of measurements takes unless told otherwise: the
+// chosen one, else the built-in data set's.
+std::optional<RealSystem> FitSystem(const CommandLineChoice& choice) {
+    if (choice.system || !choice.builtIn) {
+        return choice.system;
+    }
+    return FindRealSystem(choice.builtIn->system);
+}
+
+// The Keplerian fit's lines and, in the user's language, what its M_min means.
+QString FitMeasurements(const CommandLineChoice& choice, const MeasurementSet& data) {
+    const std::optional<RealSystem> system = FitSystem(choice);
+    KeplerFitOptions options;
+    options.periodFree = choice.freePeriod;
+    if (choice.periodDays) {
+        options.periodDays = *choice.periodDays;
+    } else if (system) {
+        options.periodDays = system->periodDays;
+    } else {
+        throw std::runtime_error(
+            QCoreApplication::translate("CommandLine",
+                                        QT_TRANSLATE_NOOP("CommandLine",
+                                                          "--fit: für Messungen fehlt die Periode; "
+                                                          "--period TAGE oder --system NAME "
+                                                          "angeben"))
+                .toStdString());
+    }
+    options.starMass = choice.starMass;
+    if (!options.starMass && system) {
+        options.starMass = system->starMass;
+    }
+    const KeplerFitOutcome outcome = KeplerFitWithModule(data, options);
+    const KeplerFitResult& fit = MeasuredFitOrRefusal(outcome, KeplerFitParameters(data, options));
+    return QString::fromStdString(MeasuredFitLines(fit, data)) +
+           Translated(MinimumMassMeaning(fit, NumberFormat::Plain())) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -46,8 +86,15 @@ QString RunFiles(const CommandLineChoice& choice) {
     if (choice.fit.isEmpty()) {
         return QString();
     }
+    if (choice.builtIn) {
+        return FitMeasurements(choice, Load(*choice.builtIn));
+    }
     CheckTableSize(std::uint64_t(QFileInfo(choice.fit).size()));
-    ParsedObservations parsed = ParseObservationsCsv(ReadTextFile(choice.fit));
+    ParsedTable table = ParseTable(ReadTextFile(choice.fit));
+    if (table.kind == TableKind::Measurements) {
+        return FitMeasurements(choice, table.measurements);
+    }
+    ParsedObservations& parsed = table.observations;
     Lesson lesson(FitWithModule);
     lesson.ImportObservations(std::move(parsed.observations));
     lesson.Fit();

@@ -67,6 +67,22 @@ it prints the evaluation of the given values, one line per value (name, tab, val
 the decimal point, tab, unit), and ends without opening a window or needing a display. The file
 options write observations or a curve as CSV, or fit the observations of a CSV file, also without
 a window.
+.PP
+A file given to
+.B \-\-fit
+is either the program's own observations (a header with tick, velocity_chart_units and
+sigma_chart_units) or published radial velocities: a header with time_days (days on any zero
+point: JD, HJD, BJD or an offset), rv_kms and sigma_kms (or rv_ms and sigma_ms in m/s), and
+optionally instrument, which gives each instrument its own systemic velocity; fields are
+separated by ',' or ';', numbers have '.' as the decimal point, and lines starting with '#' are
+comments. Measurements are fitted with a Keplerian orbit: P (fixed, or free with
+.BR \-\-free\-period ),
+K, e, the star's argument of periastron omega, the time of periastron T_p and gamma, then
+chi2_red, the mass function f_M and, with a star mass, M_min, the companion's mass for an orbit
+seen edge-on, followed by a sentence that says what M_min means.
+.B builtin:gaia\-bh1
+in place of a file name fits the published velocities of Gaia BH1 that are built into the
+program; it takes that system's period and star mass unless told otherwise.
 .SH OPTIONS
 )");
     page += Options();
@@ -91,6 +107,8 @@ doppelstern \-\-summary \-\-system "Gaia BH1"
 doppelstern \-\-summary \-\-inclination 90 \-\-mass\-ratio 10 \-\-eccentricity 0.5
 doppelstern \-\-observations 30 \-\-span 2 \-\-noise 1.5 \-\-seed 7 \-\-export\-csv data.csv
 doppelstern \-\-fit data.csv
+doppelstern \-\-fit builtin:gaia\-bh1 \-\-period 185.6
+doppelstern \-\-fit velocities.csv \-\-period 12.5 \-\-free\-period \-\-star\-mass 1.1
 .fi
 )");
     return page;

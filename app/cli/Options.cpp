@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "Lesson.h"
+#include "MeasuredData.h"
 #include "Numbers.h"
 #include "Translate.h"
 #include "Units.h"
@@ -51,10 +52,28 @@ constexpr auto Options = std::to_array<OptionSpec>({
      QT_TRANSLATE_NOOP("CommandLine", "Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab "
                                       "Start) als CSV und endet.")},
     {"fit", "FILE",
-     QT_TRANSLATE_NOOP("CommandLine", "Passt K, e und ω an die Beobachtungen der Datei an und gibt "
-                                      "sie mit Unsicherheit aus (Name, Wert, Unsicherheit, "
-                                      "Einheit).")},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Passt an die Datei an und gibt das Ergebnis mit Unsicherheit aus (Name, "
+         "Wert, Unsicherheit, Einheit): an Beobachtungen des Programms K, e und ω, an "
+         "gemessene Radialgeschwindigkeiten (Spalten time_days, rv_kms, sigma_kms) "
+         "eine Kepler-Bahn mit P, K, e, ω, T_p, γ, f(M) und M_min. Statt einer Datei "
+         "nimmt builtin:NAME einen eingebauten Datensatz: %1.")},
+    {"period", "DAYS",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Periode in Tagen für die Anpassung von Messungen; Vorgabe: die des Systems "
+                       "(--system) oder des eingebauten Datensatzes, sonst nötig.")},
+    {"free-period", "",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Passt die Periode mit an, ausgehend von der Periode (--period).")},
+    {"star-mass", "MSUN",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Masse des Sterns in Sonnenmassen für M_min bei Messungen; Vorgabe: die des "
+                       "Systems (--system) oder des eingebauten Datensatzes.")},
 });
+
+// How --fit names a built-in data set instead of a file.
+constexpr char BuiltInPrefix[] = "builtin:";
 
 QString Translate(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
@@ -64,6 +83,17 @@ QString SystemNames() {
     QStringList names;
     for (const RealSystem& system : RealSystems()) {
         names << QString::fromUtf8(system.name.data(), qsizetype(system.name.size()));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString BuiltInNames() {
+    QStringList names;
+    for (const BuiltInMeasurements& data : BuiltInMeasurementSets()) {
+        names << QStringLiteral("%1%2 (%3)")
+                     .arg(QLatin1String(BuiltInPrefix),
+                          QString::fromUtf8(data.key.data(), qsizetype(data.key.size())),
+                          Translated(NameOf(data)));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -216,6 +246,28 @@ void ReadPlan(OptionReader& read, CommandLineChoice& choice) {
     }
 }
 
+// The built-in data set that --fit names, and the period and star mass of a fit of measurements.
+void ReadFitChoices(OptionReader& read, CommandLineChoice& choice) {
+    if (choice.fit.startsWith(QLatin1String(BuiltInPrefix))) {
+        const QString key = choice.fit.mid(qsizetype(sizeof BuiltInPrefix - 1));
+        choice.builtIn = FindBuiltInMeasurements(key.toStdString());
+        if (!choice.builtIn) {
+            read.Fail(Translate(QT_TRANSLATE_NOOP("CommandLine", "--fit: \"%1\" ist nicht "
+                                                                 "eingebaut; eingebaut sind: %2"))
+                          .arg(choice.fit, BuiltInNames()));
+        }
+    }
+    choice.periodDays = read.Number("period", 0.001, 1e6);
+    choice.freePeriod = read.IsSet("free-period");
+    choice.starMass = read.Number("star-mass", 0.01, 1000);
+    for (const char* option : {"period", "free-period", "star-mass"}) {
+        if (read.IsSet(option) && choice.fit.isEmpty()) {
+            read.Fail(Translate(QT_TRANSLATE_NOOP("CommandLine", "--%1 gilt nur mit --fit"))
+                          .arg(QLatin1String(option)));
+        }
+    }
+}
+
 } // namespace
 
 std::span<const OptionSpec> OptionTable() {
@@ -225,7 +277,8 @@ std::span<const OptionSpec> OptionTable() {
 QString OptionDescription(const OptionSpec& option) {
     QString description = Translate(option.description);
     if (description.contains(QLatin1String("%1"))) {
-        description = description.arg(SystemNames());
+        description =
+            description.arg(qstrcmp(option.name, "fit") == 0 ? BuiltInNames() : SystemNames());
     }
     return description;
 }
@@ -271,6 +324,7 @@ ReadResult ReadOptions(const QCommandLineParser& parser) {
     choice.exportCsv = read.File("export-csv");
     choice.exportCurve = read.File("export-curve");
     choice.fit = read.File("fit");
+    ReadFitChoices(read, choice);
     if (!parser.positionalArguments().isEmpty()) {
         read.Fail(Translate(QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument \"%1\""))
                       .arg(parser.positionalArguments().first()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MeasuredData.h"
 #include "Observations.h"
 #include "Systems.h"
 #include "TaskCode.h"
@@ -35,6 +36,12 @@ struct CommandLineChoice {
     // Observations to make without a window, and the files to write or read.
     ObservationPlan plan;
     QString exportCsv, exportCurve, fit;
+    // What --fit names when it names a built-in data set instead of a file.
+    std::optional<BuiltInMeasurements> builtIn;
+    // For a fit of measurements: the period (or a free period's start) and the star's mass, when
+    // given; the system's or the data set's otherwise.
+    std::optional<double> periodDays, starMass;
+    bool freePeriod = false;
     // The task's observations, or those of the plan for the sliders.
     std::vector<Observation> Observations() const;
 

@@ -24,9 +24,8 @@ QString Translated(const char* text) {
             .toStdString());
 }
 
-} // namespace
-
-FitEntry LoadFitModule(const QStringList& candidates) {
+// The entry point `symbol` of the module in the first of `candidates` that can be loaded.
+QFunctionPointer LoadEntry(const QStringList& candidates, const char* symbol) {
     QStringList problems;
     for (const QString& path : candidates) {
         if (!QFileInfo::exists(path)) {
@@ -38,7 +37,7 @@ FitEntry LoadFitModule(const QStringList& candidates) {
             problems << module.errorString();
             continue;
         }
-        if (auto entry = reinterpret_cast<FitEntry>(module.resolve(DOPPELSTERN_FIT_ENTRY))) {
+        if (const QFunctionPointer entry = module.resolve(symbol)) {
             return entry;
         }
         problems << module.errorString();
@@ -51,6 +50,28 @@ FitEntry LoadFitModule(const QStringList& candidates) {
     Unavailable(problems.join(QStringLiteral("; ")));
 }
 
+// Loaded once per entry point; a module that could not be loaded is tried again on the next fit,
+// so that the message is shown every time instead of once.
+template <typename Entry> Entry CachedEntry(Entry (*load)(const QStringList&)) {
+    static std::mutex loading;
+    static Entry entry = nullptr;
+    const std::lock_guard<std::mutex> lock(loading);
+    if (entry == nullptr) {
+        entry = load(FitModuleCandidates());
+    }
+    return entry;
+}
+
+} // namespace
+
+FitEntry LoadFitModule(const QStringList& candidates) {
+    return reinterpret_cast<FitEntry>(LoadEntry(candidates, DOPPELSTERN_FIT_ENTRY));
+}
+
+KeplerFitEntry LoadKeplerFitModule(const QStringList& candidates) {
+    return reinterpret_cast<KeplerFitEntry>(LoadEntry(candidates, DOPPELSTERN_KEPLER_FIT_ENTRY));
+}
+
 QStringList FitModuleCandidates() {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString name = QStringLiteral(DOPPELSTERN_FIT_MODULE_NAME);
@@ -61,17 +82,19 @@ QStringList FitModuleCandidates() {
 
 FitOutcome FitWithModule(const std::vector<Observation>& observations,
                          const std::atomic<bool>* cancelled) {
-    // Loaded once; a module that could not be loaded is tried again on the next fit, so that
-    // the message is shown every time instead of once.
-    static std::mutex loading;
-    static FitEntry entry = nullptr;
-    const std::lock_guard<std::mutex> lock(loading);
-    if (entry == nullptr) {
-        entry = LoadFitModule(FitModuleCandidates());
-    }
     FitOutcome outcome;
     std::string error;
-    if (!entry(&observations, cancelled, &outcome, &error)) {
+    if (!CachedEntry(LoadFitModule)(&observations, cancelled, &outcome, &error)) {
+        throw std::runtime_error(error);
+    }
+    return outcome;
+}
+
+KeplerFitOutcome KeplerFitWithModule(const MeasurementSet& data, const KeplerFitOptions& options,
+                                     const std::atomic<bool>* cancelled) {
+    KeplerFitOutcome outcome;
+    std::string error;
+    if (!CachedEntry(LoadKeplerFitModule)(&data, &options, cancelled, &outcome, &error)) {
         throw std::runtime_error(error);
     }
     return outcome;

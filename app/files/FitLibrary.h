@@ -15,6 +15,10 @@ namespace doppelstern {
 FitOutcome FitWithModule(const std::vector<Observation>& observations,
                          const std::atomic<bool>* cancelled = nullptr);
 
+// The Keplerian fit of measured velocities, from the same module, loaded in the same way.
+KeplerFitOutcome KeplerFitWithModule(const MeasurementSet& data, const KeplerFitOptions& options,
+                                     const std::atomic<bool>* cancelled = nullptr);
+
 // Where the module is looked for, first to last: beside the program, one folder up (the build
 // tree's tests) and the installed program's library folder. All of them relative to the program
 // itself, so that nothing from the environment decides what code is loaded.
@@ -23,5 +27,7 @@ QStringList FitModuleCandidates();
 // The entry point of the module in the first of `candidates` that can be loaded; throws, naming
 // what went wrong, when none can.
 FitEntry LoadFitModule(const QStringList& candidates);
+// The same for the entry point of the Keplerian fit.
+KeplerFitEntry LoadKeplerFitModule(const QStringList& candidates);
 
 } // namespace doppelstern

@@ -44,123 +44,148 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/Options.cpp" line="253" />
+        <location filename="../cli/Options.cpp" line="306" />
         <source>Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes Loch umkreisen ihren Schwerpunkt.</source>
         <translation>Radial velocities in binary star systems: a star and a black hole orbit their centre of mass.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="21" />
+        <location filename="../cli/Options.cpp" line="22" />
         <source>Gibt die Auswertung aus (Name, Wert, Einheit je Zeile) und endet, ohne ein Fenster zu öffnen.</source>
         <translation>Prints the evaluation (name, value, unit per line) and ends without opening a window.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="24" />
+        <location filename="../cli/Options.cpp" line="25" />
         <source>Inklinationswinkel in Grad (0 bis 360).</source>
         <translation>Inclination in degrees (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="26" />
+        <location filename="../cli/Options.cpp" line="27" />
         <source>Massenverhältnis SL / Stern (3 bis 33).</source>
         <translation>Mass ratio BH / star (3 to 33).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="27" />
+        <location filename="../cli/Options.cpp" line="28" />
         <source>Exzentrizität (0 bis 0.9).</source>
         <translation>Eccentricity (0 to 0.9).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="29" />
+        <location filename="../cli/Options.cpp" line="30" />
         <source>Periastronwinkel in Grad, wie das Feld ihn zeigt (0 bis 360).</source>
         <translation>Periastron angle in degrees as its box shows it (0 to 360).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="32" />
+        <location filename="../cli/Options.cpp" line="33" />
         <source>Sprache: de (Vorgabe) oder en.</source>
         <translation>Language: de (the default) or en.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="34" />
+        <location filename="../cli/Options.cpp" line="35" />
         <source>Lädt die Aufgabe mit diesem Code ("Aufgabe: unbekanntes System").</source>
         <translation>Loads the task with this code ("Task: unknown system").</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="37" />
+        <location filename="../cli/Options.cpp" line="38" />
         <source>Anzahl der Beobachtungen (3 bis 500, Vorgabe 20).</source>
         <translation>Number of observations (3 to 500, default 20).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="39" />
+        <location filename="../cli/Options.cpp" line="40" />
         <source>Zeitspanne in Perioden (0.2 bis 3.2, Vorgabe 3).</source>
         <translation>Time span in periods (0.2 to 3.2, default 3).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="41" />
+        <location filename="../cli/Options.cpp" line="42" />
         <source>Streuung σ ab 0, in Diagrammeinheiten oder mit --system in km/s (Vorgabe 2 Diagrammeinheiten).</source>
         <translation>Scatter σ from 0, in chart units or with --system in km/s (default 2 chart units).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="48" />
+        <location filename="../cli/Options.cpp" line="49" />
         <source>Schreibt die Beobachtungen als CSV ('.' und ',') und endet.</source>
         <translation>Writes the observations as CSV ('.' and ',') and ends.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="51" />
+        <location filename="../cli/Options.cpp" line="52" />
         <source>Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) als CSV und endet.</source>
         <translation>Writes the model curve of one sweep (800 ticks from Start) as CSV and ends.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="54" />
-        <source>Passt K, e und ω an die Beobachtungen der Datei an und gibt sie mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit).</source>
-        <translation>Fits K, e and ω to the observations in the file and prints them with their uncertainty (name, value, uncertainty, unit).</translation>
-    </message>
-    <message>
-        <location filename="../cli/Options.cpp" line="31" />
+        <location filename="../cli/Options.cpp" line="32" />
         <source>Ein veröffentlichtes System: %1.</source>
         <translation>A published system: %1.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="44" />
+        <location filename="../cli/Options.cpp" line="45" />
         <source>Startwert des Zufallsgenerators, eine ganze Zahl von 0 bis 4294967295 (Vorgabe 1).</source>
         <translation>Seed of the random generator, a whole number from 0 to 4294967295 (default 1).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="100" />
+        <location filename="../cli/Options.cpp" line="55" />
+        <source>Passt an die Datei an und gibt das Ergebnis mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit): an Beobachtungen des Programms K, e und ω, an gemessene Radialgeschwindigkeiten (Spalten time_days, rv_kms, sigma_kms) eine Kepler-Bahn mit P, K, e, ω, T_p, γ, f(M) und M_min. Statt einer Datei nimmt builtin:NAME einen eingebauten Datensatz: %1.</source>
+        <translation>Fits the file and prints the result with its uncertainties (name, value, uncertainty, unit): K, e and ω for the program's observations, a Keplerian orbit with P, K, e, ω, T_p, γ, f(M) and M_min for measured radial velocities (columns time_days, rv_kms, sigma_kms). Instead of a file, builtin:NAME takes a built-in data set: %1.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="63" />
+        <source>Periode in Tagen für die Anpassung von Messungen; Vorgabe: die des Systems (--system) oder des eingebauten Datensatzes, sonst nötig.</source>
+        <translation>Period in days for the fit of measurements; default: the system's (--system) or the built-in data set's, otherwise required.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="67" />
+        <source>Passt die Periode mit an, ausgehend von der Periode (--period).</source>
+        <translation>Fits the period too, starting from the period (--period).</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="70" />
+        <source>Masse des Sterns in Sonnenmassen für M_min bei Messungen; Vorgabe: die des Systems (--system) oder des eingebauten Datensatzes.</source>
+        <translation>The star's mass in solar masses for M_min of measurements; default: the system's (--system) or the built-in data set's.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="130" />
         <source>--%1: "%2" ist mehrdeutig; ohne Tausendertrennzeichen schreiben</source>
         <translation>--%1: "%2" is ambiguous; write it without a thousands separator</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="107" />
-        <location filename="../cli/Options.cpp" line="126" />
+        <location filename="../cli/Options.cpp" line="137" />
+        <location filename="../cli/Options.cpp" line="156" />
         <source>--%1: "%2" ist keine Zahl</source>
         <translation>--%1: "%2" is not a number</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="124" />
+        <location filename="../cli/Options.cpp" line="154" />
         <source>--%1: "%2" ist keine ganze Zahl</source>
         <translation>--%1: "%2" is not a whole number</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="141" />
+        <location filename="../cli/Options.cpp" line="171" />
         <source>--%1: der Dateiname fehlt</source>
         <translation>--%1: the file name is missing</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="151" />
+        <location filename="../cli/Options.cpp" line="181" />
         <source>--%1: %2 liegt nicht zwischen %3 und %4</source>
         <translation>--%1: %2 is not between %3 and %4</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="175" />
+        <location filename="../cli/Options.cpp" line="205" />
         <source>--system: "%1" ist nicht bekannt; bekannt sind: %2</source>
         <translation>--system: "%1" is not known; known are: %2</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="211" />
+        <location filename="../cli/Options.cpp" line="241" />
         <source>--observations: %1 Beobachtungen passen nicht in %2 Ticks der Zeitspanne</source>
         <translation>--observations: %1 observations do not fit into the %2 ticks of the time span</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="275" />
+        <location filename="../cli/Options.cpp" line="255" />
+        <source>--fit: "%1" ist nicht eingebaut; eingebaut sind: %2</source>
+        <translation>--fit: "%1" is not built in; built in are: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="265" />
+        <source>--%1 gilt nur mit --fit</source>
+        <translation>--%1 applies only with --fit</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="329" />
         <source>unerwartetes Argument "%1"</source>
         <translation>unexpected argument "%1"</translation>
     </message>
@@ -173,59 +198,103 @@
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="63" />
+        <location filename="../../lesson/Csv.cpp" line="48" />
         <source>Die Datei ist zu groß für eine Tabelle der Stunde: gelesen werden bis %1 MB und %2 Zeilen</source>
         <translation>The file is too large for a table of the lesson: up to %1 MB and %2 lines are read</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="223" />
+        <location filename="../../lesson/Csv.cpp" line="174" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="183" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="213" />
         <source>Die Datei ist leer</source>
         <translation>The file is empty</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="233" />
+        <location filename="../../lesson/Csv.cpp" line="180" />
         <source>Zeile 1: die Kopfzeile nennt nicht die Spalten tick, velocity_chart_units und sigma_chart_units</source>
         <translation>Line 1: the header does not name the columns tick, velocity_chart_units and sigma_chart_units</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="248" />
+        <location filename="../../lesson/Csv.cpp" line="195" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="102" />
         <source>Zeile %1: %2 Felder statt %3</source>
         <translation>Line %1: %2 fields instead of %3</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="256" />
+        <location filename="../../lesson/Csv.cpp" line="203" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="132" />
         <source>Zeile %1: "%2" ist keine Zahl</source>
         <translation>Line %1: "%2" is not a number</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="264" />
+        <location filename="../../lesson/Csv.cpp" line="211" />
         <source>Zeile %1: der Tick "%2" ist keine ganze Zahl</source>
         <translation>Line %1: the tick "%2" is not a whole number</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="269" />
+        <location filename="../../lesson/Csv.cpp" line="216" />
         <source>Zeile %1: der Tick "%2" liegt nicht zwischen 1 und %3</source>
         <translation>Line %1: the tick "%2" is not between 1 and %3</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="275" />
+        <location filename="../../lesson/Csv.cpp" line="222" />
         <source>Zeile %1: die Streuung ist negativ</source>
         <translation>Line %1: the scatter is negative</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="282" />
+        <location filename="../../lesson/Csv.cpp" line="229" />
         <source>Zeile %1: die Streuung ist 0, in anderen Zeilen nicht; so lässt sich die Zeile nicht gewichten</source>
         <translation>Line %1: the scatter is 0 where other lines have one; such a line cannot be weighted</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="289" />
+        <location filename="../../lesson/Csv.cpp" line="236" />
         <source>Zeile %1: Tage und km/s passen nicht zu den Diagrammeinheiten der übrigen Zeilen</source>
         <translation>Line %1: the days and km/s do not agree with the chart units of the other lines</translation>
     </message>
     <message>
-        <location filename="../../lesson/Csv.cpp" line="297" />
+        <location filename="../../lesson/Csv.cpp" line="244" />
         <source>Die Datei enthält keine Beobachtungen</source>
         <translation>The file holds no observations</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredCsv.cpp" line="111" />
+        <source>Zeile %1: die Unsicherheit ist nicht größer als 0</source>
+        <translation>Line %1: the uncertainty is not greater than 0</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredCsv.cpp" line="126" />
+        <source>Zeile %1: "%2" hat ein Dezimalkomma; Messungen schreiben den Dezimalpunkt</source>
+        <translation>Line %1: "%2" has a decimal comma; measurements are written with a decimal point</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredCsv.cpp" line="140" />
+        <source>Zeile %1: das Instrument fehlt</source>
+        <translation>Line %1: the instrument is missing</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredCsv.cpp" line="146" />
+        <source>Zeile %1: der Name des Instruments enthält ein Steuerzeichen</source>
+        <translation>Line %1: the instrument's name contains a control character</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredCsv.cpp" line="153" />
+        <source>Zeile %1: mehr als %2 Instrumente</source>
+        <translation>Line %1: more than %2 instruments</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredCsv.cpp" line="171" />
+        <source>Zeile %1: die Kopfzeile nennt weder die Spalten tick, velocity_chart_units und sigma_chart_units noch time_days, rv_kms und sigma_kms (oder rv_ms und sigma_ms)</source>
+        <translation>Line %1: the header names neither the columns tick, velocity_chart_units and sigma_chart_units nor time_days, rv_kms and sigma_kms (or rv_ms and sigma_ms)</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredCsv.cpp" line="189" />
+        <source>Zeile %1: die Kopfzeile nennt nicht die Spalten time_days, rv_kms und sigma_kms (oder rv_ms und sigma_ms)</source>
+        <translation>Line %1: the header does not name the columns time_days, rv_kms and sigma_kms (or rv_ms and sigma_ms)</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredCsv.cpp" line="203" />
+        <source>Die Datei enthält keine Messungen</source>
+        <translation>The file holds no measurements</translation>
     </message>
 </context>
 <context>
@@ -368,7 +437,7 @@
         <translation>The fit is not available: %1</translation>
     </message>
     <message>
-        <location filename="../files/FitLibrary.cpp" line="48" />
+        <location filename="../files/FitLibrary.cpp" line="47" />
         <source>%1 fehlt</source>
         <translation>%1 is missing</translation>
     </message>
@@ -434,6 +503,47 @@
         <location filename="../../lesson/Lesson.cpp" line="186" />
         <source>Es gibt keine Aufgabe aufzulösen</source>
         <translation>There is no task to resolve</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredData</name>
+    <message>
+        <location filename="../../lesson/MeasuredData.cpp" line="18" />
+        <source>Gaia BH1 – gemessen</source>
+        <translation>Gaia BH1 – measured</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredFit</name>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="47" />
+        <source>Ohne die Masse des Sterns sagt die Kurve allein: der Begleiter hat mindestens f(M) = %1 Sonnenmassen, so viel auch bei einem Stern ohne Masse.</source>
+        <translation>Without the star's mass the curve alone says: the companion has at least f(M) = %1 solar masses, as much even for a star of no mass.</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="55" />
+        <source>Der unsichtbare Begleiter hat mindestens %1 Sonnenmassen: so viel, wenn wir genau auf die Kante der Bahn blicken (i = 90°), bei M★ = %2 M☉; jede andere Neigung verlangt mehr.</source>
+        <translation>The unseen companion has at least %1 solar masses: that much if we look exactly at the edge of the orbit (i = 90°), with M★ = %2 M☉; any other inclination needs more.</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="68" />
+        <source>Für diese Anpassung braucht es Messungen zu mindestens %1 verschiedenen Zeitpunkten</source>
+        <translation>This fit needs measurements at %1 different moments at least</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="72" />
+        <source>Die Messungen legen die Bahn nicht fest: eine Verbindung der Werte bleibt offen, etwa weil alle Messungen dieselbe Phase sehen</source>
+        <translation>The measurements do not determine the orbit: a combination of the values stays open, for instance because all measurements see the same phase</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="76" />
+        <source>Die Anpassung ist nicht gelungen</source>
+        <translation>The fit did not succeed</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="78" />
+        <source>Die Anpassung wurde abgebrochen</source>
+        <translation>The fit was cancelled</translation>
     </message>
 </context>
 <context>
@@ -544,17 +654,17 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
         <translation>t = %1 P, v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="111" />
+        <location filename="../../lesson/Readings.cpp" line="119" />
         <source>%1 M☉</source>
         <translation>%1 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="127" />
+        <location filename="../../lesson/Readings.cpp" line="135" />
         <source>Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen bei M★ = %3 M☉, P = %4 d).</source>
         <translation>The black hole has at least %1 solar masses (%2 star masses with M★ = %3 M☉, P = %4 d).</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="124" />
+        <location filename="../../lesson/Readings.cpp" line="132" />
         <source>Das Schwarze Loch hat mindestens %1 Sternmassen.</source>
         <translation>The black hole has at least %1 star masses.</translation>
     </message>
@@ -566,109 +676,109 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="159" />
+        <location filename="../../lesson/Readings.cpp" line="167" />
         <source>System verändert: die Regler weichen von %1 ab; M★ und P bleiben.</source>
         <translation>System changed: the sliders differ from %1; M★ and P stay.</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="185" />
+        <location filename="../../lesson/Readings.cpp" line="193" />
         <source>%1 P, %2</source>
         <translation>%1 P, %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="204" />
+        <location filename="../../lesson/Readings.cpp" line="212" />
         <source>Anpassung an %1 Beobachtungen:</source>
         <translation>Fit to %1 observations:</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="215" />
+        <location filename="../../lesson/Readings.cpp" line="223" />
         <source>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="217" />
+        <location filename="../../lesson/Readings.cpp" line="225" />
         <source>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="224" />
+        <location filename="../../lesson/Readings.cpp" line="232" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="227" />
+        <location filename="../../lesson/Readings.cpp" line="235" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 Sternmassen, M min = %4 ± %5 Sternmassen</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 star masses, M min = %4 ± %5 star masses</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="191" />
+        <location filename="../../lesson/Readings.cpp" line="199" />
         <source>%1 P, %2
 (%3 d, %4 km/s)</source>
         <translation>%1 P, %2
 (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="238" />
+        <location filename="../../lesson/Readings.cpp" line="246" />
         <source>χ²/FG = %1, rms = %2 km/s</source>
         <translation>χ²/dof = %1, rms = %2 km/s</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="241" />
+        <location filename="../../lesson/Readings.cpp" line="249" />
         <source>χ²/FG = %1, rms = %2</source>
         <translation>χ²/dof = %1, rms = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="260" />
+        <location filename="../../lesson/Readings.cpp" line="268" />
         <source>Zeiger: t = %1 P   v = %2</source>
         <translation>Pointer: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="261" />
+        <location filename="../../lesson/Readings.cpp" line="269" />
         <source>Zeiger: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Pointer: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="267" />
+        <location filename="../../lesson/Readings.cpp" line="275" />
         <source>Kurve: t = %1 P   v = %2</source>
         <translation>Curve: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="268" />
+        <location filename="../../lesson/Readings.cpp" line="276" />
         <source>Kurve: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Curve: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="276" />
+        <location filename="../../lesson/Readings.cpp" line="284" />
         <source>die Simulation läuft</source>
         <translation>the simulation runs</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="277" />
+        <location filename="../../lesson/Readings.cpp" line="285" />
         <source>die Simulation steht</source>
         <translation>the simulation is stopped</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="280" />
+        <location filename="../../lesson/Readings.cpp" line="288" />
         <source>Radialgeschwindigkeit: K = %1, e = %2, i = %3°; </source>
         <translation>Radial velocity: K = %1, e = %2, i = %3°; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="286" />
+        <location filename="../../lesson/Readings.cpp" line="294" />
         <source>; K gemessen = %1</source>
         <translation>; K measured = %1</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="290" />
+        <location filename="../../lesson/Readings.cpp" line="298" />
         <source>Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; </source>
         <translation>Star and black hole, inclination %1°, mass ratio %2; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="293" />
+        <location filename="../../lesson/Readings.cpp" line="301" />
         <source>Szene um 90° gedreht</source>
         <translation>scene turned by 90°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="294" />
+        <location filename="../../lesson/Readings.cpp" line="302" />
         <source>Szene nicht gedreht</source>
         <translation>scene not turned</translation>
     </message>
@@ -865,8 +975,8 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     <message>
         <location filename="../instruments/ObservationDesk.cpp" line="98" />
         <location filename="../instruments/ObservationDesk.cpp" line="121" />
-        <location filename="../instruments/ObservationDesk.cpp" line="408" />
-        <location filename="../instruments/ObservationDesk.cpp" line="410" />
+        <location filename="../instruments/ObservationDesk.cpp" line="431" />
+        <location filename="../instruments/ObservationDesk.cpp" line="433" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -882,13 +992,13 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     </message>
     <message>
         <location filename="../instruments/ObservationDesk.cpp" line="122" />
-        <location filename="../instruments/ObservationDesk.cpp" line="408" />
+        <location filename="../instruments/ObservationDesk.cpp" line="431" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
         <location filename="../instruments/ObservationDesk.cpp" line="124" />
-        <location filename="../instruments/ObservationDesk.cpp" line="410" />
+        <location filename="../instruments/ObservationDesk.cpp" line="433" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
@@ -913,42 +1023,42 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="174" />
+        <location filename="../instruments/ObservationDesk.cpp" line="180" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="174" />
+        <location filename="../instruments/ObservationDesk.cpp" line="180" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="300" />
+        <location filename="../instruments/ObservationDesk.cpp" line="323" />
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="305" />
+        <location filename="../instruments/ObservationDesk.cpp" line="328" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="352" />
+        <location filename="../instruments/ObservationDesk.cpp" line="375" />
         <source>System: %1</source>
         <translation>System: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="354" />
+        <location filename="../instruments/ObservationDesk.cpp" line="377" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="372" />
+        <location filename="../instruments/ObservationDesk.cpp" line="395" />
         <source>N = %1, Spanne %2 P, σ = %3 %4, Startwert %5</source>
         <translation>N = %1, span %2 P, σ = %3 %4, seed %5</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="380" />
+        <location filename="../instruments/ObservationDesk.cpp" line="403" />
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
     </message>

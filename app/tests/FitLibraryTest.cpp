@@ -3,6 +3,8 @@
 
 #include "FitLibrary.h"
 
+#include "Kepler.h"
+#include "KeplerFit.h"
 #include "Observations.h"
 
 #include <QFile>
@@ -87,6 +89,28 @@ private slots:
         QCOMPARE(loaded->eccentricityError, direct->eccentricityError);
         QCOMPARE(loaded->minimumMass, direct->minimumMass);
         QVERIFY(FitWithModule({}).refusal == FitRefusal::TooFewMoments);
+    }
+
+    // So is its Keplerian fit of measurements, and what it refuses comes back as such.
+    void theModuleFitsMeasurementsAsTheLibraryDoes() {
+        const KeplerOrbit orbit{12, 30, 0.4, 2, 2459001, 5};
+        MeasurementSet data;
+        for (int k = 0; k < 20; ++k) {
+            const double t = 2459000 + 1.3 * k;
+            data.measurements.push_back({t, KeplerVelocity(orbit, t) + (k % 3 - 1) * 0.5, 0.5, 0});
+        }
+        const KeplerFitOptions options{12, true, 1.0};
+        const auto direct = FitKeplerOrbit(data, options).result;
+        const auto loaded = KeplerFitWithModule(data, options).result;
+        QVERIFY(direct && loaded);
+        QCOMPARE(loaded->period.value, direct->period.value);
+        QCOMPARE(loaded->semiAmplitude.error, direct->semiAmplitude.error);
+        QCOMPARE(loaded->periastronTime.value, direct->periastronTime.value);
+        QCOMPARE(loaded->minimumMass->value, direct->minimumMass->value);
+        data.measurements.resize(5);
+        QVERIFY(KeplerFitWithModule(data, options).refusal == FitRefusal::TooFewMoments);
+        // What the fit throws crosses the module's edge as an exception of the caller's.
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, KeplerFitWithModule(data, {0, false, {}}));
     }
 };
 

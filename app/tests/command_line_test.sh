@@ -3,6 +3,8 @@
 # as the decimal point whatever the locale, and bad input ends with status 2 and a message.
 set -uo pipefail
 program=$1
+# The published velocities of Gaia BH1 as the repository keeps them.
+gaia_data=$2
 unset DISPLAY WAYLAND_DISPLAY
 unset QT_QPA_PLATFORM
 # A German locale, whose decimal comma the output must not take.
@@ -111,6 +113,56 @@ message=$(run --fit "$scratch/edited.csv" 2>&1 >/dev/null)
 (($? == 1)) || fail "a file with changed km/s did not give status 1"
 [[ $message == *"Zeile 2"* ]] || fail "changed km/s: $message"
 
+# Published velocities: the built-in Gaia BH1 data fitted with the published period give the
+# published orbit (K = 66.7 +- 0.6 km/s, e = 0.447 +- 0.005, f(M) = 4.08 +- 0.08), and a sentence
+# on M_min in the language asked for.
+fitted=$(run --fit builtin:gaia-bh1 --period 185.6) || fail "--fit builtin:gaia-bh1"
+[[ $(cut -f1 <<<"$fitted" | head -n 10 | tr '\n' ' ') == "P K e omega T_p gamma chi2_red f_M M_star M_min " ]] ||
+    fail "keys of a fit of measurements: $fitted"
+[[ $(value "$fitted" P) == 185.6 ]] || fail "the period is not the one given: $fitted"
+[[ $(awk -F'\t' '$1 == "P" { print $3 }' <<<"$fitted") == "–" ]] || fail "a fixed P has an uncertainty"
+near "$(value "$fitted" K)" 66.7 0.6 || fail "Gaia BH1 K: $fitted"
+near "$(value "$fitted" e)" 0.447 0.005 || fail "Gaia BH1 e: $fitted"
+near "$(value "$fitted" f_M)" 4.08 0.08 || fail "Gaia BH1 f(M): $fitted"
+awk -F'\t' '$1 == "M_min" { exit !($2 > 3) }' <<<"$fitted" || fail "Gaia BH1 M_min: $fitted"
+[[ $(tail -n 1 <<<"$fitted") == "Der unsichtbare Begleiter hat mindestens 5.56 Sonnenmassen"* ]] ||
+    fail "no German sentence on M_min: $fitted"
+fitted=$(run --lang en --fit builtin:gaia-bh1) || fail "--lang en --fit builtin:gaia-bh1"
+[[ $(tail -n 1 <<<"$fitted") == "The unseen companion has at least "*" solar masses"*"M★ = 0.93 M☉"* ]] ||
+    fail "no English sentence on M_min: $fitted"
+[[ $(value "$fitted" P) == 185.59 ]] || fail "the data set's system does not give the period: $fitted"
+
+# A file of measurements in m/s, with ';', comments and two instruments, the second 5 km/s off:
+# each instrument gets its gamma, named.
+awk -F, 'BEGIN { OFS = ";" } /^#/ { print; next }
+    $1 == "time_days" { print "Time_Days", "RV_ms", "sigma_ms", "instrument"; next }
+    { late = $1 > 2459838; print $1, ($2 + 5 * late) * 1000, $3 * 1000, late ? "\"Spectrograph B\"" : "A" }' \
+    "$gaia_data" >"$scratch/measured.csv"
+fitted=$(run --fit "$scratch/measured.csv" --system "Gaia BH1" --period 185.6) ||
+    fail "--fit of measurements in m/s"
+near "$(value "$fitted" K)" 66.7 1.5 || fail "K from m/s: $fitted"
+gamma_a=$(awk -F'\t' '$1 == "gamma" && $5 == "A" { print $2 }' <<<"$fitted")
+gamma_b=$(awk -F'\t' '$1 == "gamma" && $5 == "Spectrograph B" { print $2 }' <<<"$fitted")
+near "$(awk -v a="$gamma_a" -v b="$gamma_b" 'BEGIN { print b - a }')" 5 2 ||
+    fail "the instruments' offset: $fitted"
+fitted=$(run --fit "$scratch/measured.csv" --period 185.6 --free-period --star-mass 1) ||
+    fail "--free-period"
+[[ $(awk -F'\t' '$1 == "P" { print $3 }' <<<"$fitted") =~ ^[0-9.]+$ ]] || fail "a free P has no uncertainty: $fitted"
+grep -q $'^M_star\t1\t' <<<"$fitted" || fail "--star-mass: $fitted"
+
+# A fit of measurements without a period, a bad file and too few measurements: status 1 and why.
+message=$(run --fit "$gaia_data" 2>&1 >/dev/null)
+(($? == 1)) || fail "measurements without a period did not give status 1"
+[[ $message == *"fehlt die Periode"* ]] || fail "no period: $message"
+sed '12s/,[0-9.]*$/,0/' "$gaia_data" >"$scratch/no-sigma.csv"
+message=$(run --lang en --fit "$scratch/no-sigma.csv" --period 185.6 2>&1 >/dev/null)
+(($? == 1)) || fail "a sigma of 0 did not give status 1"
+[[ $message == "doppelstern: Line 12: the uncertainty is not greater than 0" ]] || fail "sigma 0: $message"
+head -n 13 "$gaia_data" >"$scratch/five.csv"
+message=$(run --fit "$scratch/five.csv" --period 185.6 2>&1 >/dev/null)
+(($? == 1)) || fail "five measurements did not give status 1"
+[[ $message == *"mindestens 6 verschiedenen Zeitpunkten"* ]] || fail "five measurements: $message"
+
 # Without a display the window is not asked for: a bad option is still named, and a plain start
 # says there is no display.
 message=$(env LC_ALL=de_DE.UTF-8 "$program" --bogus 2>&1 >/dev/null)
@@ -137,6 +189,13 @@ check_refusal '--inclination: "1,000" ist mehrdeutig' --inclination 1,000
 check_refusal '--export-csv: der Dateiname fehlt' --export-csv ""
 check_refusal '--export-curve: der Dateiname fehlt' --export-curve ""
 check_refusal '--fit: der Dateiname fehlt' --fit ""
+check_refusal '--fit: "builtin:gaia" ist nicht eingebaut; eingebaut sind: builtin:gaia-bh1' \
+    --fit builtin:gaia
+check_refusal '--period gilt nur mit --fit' --period 185.6
+check_refusal '--free-period gilt nur mit --fit' --free-period
+check_refusal '--period: "185d" ist keine Zahl' --fit builtin:gaia-bh1 --period 185d
+check_refusal '--period: 0 liegt nicht zwischen 0.001 und 1000000' --fit builtin:gaia-bh1 --period 0
+check_refusal '--star-mass: "1,000" ist mehrdeutig' --fit builtin:gaia-bh1 --star-mass 1,000
 
 # The man page lists every option that --help lists, and every exit status.
 page=$(dirname "$program")/cli/doppelstern.1
