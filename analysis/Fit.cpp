@@ -4,6 +4,7 @@
 #include "Evaluation.h"
 #include "FitCovariance.h"
 #include "FitDual.h"
+#include "SteppedCurve.h"
 
 #include <unsupported/Eigen/LevenbergMarquardt>
 
@@ -18,22 +19,15 @@ namespace {
 
 using fit::Dual;
 
-constexpr double TwoPiDouble = 6.283185307179586477;
-constexpr double TimeStep = 0.004;
+constexpr double TwoPiDouble = stepped::TwoPi;
 constexpr double MaxEccentricity = 0.9;
 
-// The simulation's Euler step of the anomaly, for doubles and for dual numbers alike.
 template <typename T> void StepAnomaly(T& anomaly, const T& eccentricity, const T& root3) {
-    const T c = fit::Cos(anomaly);
-    const T factor = c * eccentricity + 1.0;
-    anomaly = factor * factor * TwoPiDouble * TimeStep / root3 + anomaly;
+    stepped::StepAnomaly(anomaly, eccentricity, root3, [](const T& x) { return fit::Cos(x); });
 }
 
-// As in the simulation, the velocity of a tick sees the anomaly before the wrap.
 template <typename T> void WrapAnomaly(T& anomaly) {
-    if (fit::ValueOf(anomaly) > TwoPiDouble) {
-        anomaly = T(0.0);
-    }
+    stepped::WrapAnomaly(anomaly, fit::ValueOf(anomaly));
 }
 
 // The weighted residuals of observations sorted by tick, for K, e and omega.
@@ -202,21 +196,6 @@ void PropagateToMasses(FitResult& r, const std::optional<Eigen::Matrix3d>& c, do
 }
 
 } // namespace
-
-std::vector<double> FitModelCurve(double semiAmplitude, double eccentricity, double periastron,
-                                  std::int32_t ticks) {
-    const double root3 = fit::Pow(fit::Sqrt(1 - eccentricity * eccentricity), 3);
-    const double offset = fit::Cos(periastron) * eccentricity;
-    double anomaly = 0;
-    std::vector<double> curve;
-    curve.reserve(std::size_t(std::max(ticks, 0)));
-    for (std::int32_t tick = 1; tick <= ticks; ++tick) {
-        StepAnomaly(anomaly, eccentricity, root3);
-        curve.push_back(semiAmplitude * (fit::Cos(anomaly + periastron) + offset));
-        WrapAnomaly(anomaly);
-    }
-    return curve;
-}
 
 FitOutcome FitObservations(const std::vector<Observation>& observations,
                            const std::atomic<bool>* cancelled) {

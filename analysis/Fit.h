@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Observations.h"
+#include "SteppedCurve.h"
 
 #include <atomic>
 #include <optional>
@@ -20,11 +21,6 @@ struct FitResult {
     double massFunction, massFunctionError;
     double minimumMass, minimumMassError;
 };
-
-// The model velocity at each tick 1..ticks for K, e and omega: K (cos(nu + omega) + e cos omega)
-// with nu stepped as the simulation steps it.
-std::vector<double> FitModelCurve(double semiAmplitude, double eccentricity, double periastron,
-                                  std::int32_t ticks);
 
 // Why a fit was not made: three values need more than three distinct moments; observations that
 // leave a combination of the values undetermined give no uncertainty for it, which is no fit

@@ -20,7 +20,7 @@ namespace {
 
 // A started window with 500 observations, its first ticks run, the timers left to the test.
 struct Observed {
-    Observed() {
+    explicit Observed(int count = 500) {
         program.form.resize(1366, 768);
         program.form.show();
         QApplication::processEvents();
@@ -29,8 +29,10 @@ struct Observed {
             program.form.Timer4Timer();
         }
         program.form.Button3->click();
-        program.form.findChild<ObservationsBox*>()->Count->setValue(500);
-        program.desk.ObserveNow();
+        if (count > 0) {
+            program.form.findChild<ObservationsBox*>()->Count->setValue(count);
+            program.desk.ObserveNow();
+        }
         QApplication::processEvents();
     }
     Program program;
@@ -63,6 +65,17 @@ void BM_SliderStepWith500Observations(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_SliderStepWith500Observations)->Unit(benchmark::kMillisecond);
+
+// The same step without observations: the window's own share, which the marks add to.
+void BM_SliderStepWithoutObservations(benchmark::State& run) {
+    Observed world(0);
+    QScrollBar* eccentricity = world.program.form.ScrollBar3;
+    for (auto _ : run) {
+        eccentricity->setValue(eccentricity->value() == 40 ? 41 : 40);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SliderStepWithoutObservations)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace doppelstern

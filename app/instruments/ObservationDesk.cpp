@@ -284,7 +284,7 @@ void ObservationDesk::FollowSliders() {
         const std::int32_t shownTicks =
             std::max(lastShown, TicksInSpan(lesson_.Plan().spanPeriods));
         const std::int32_t ticks = showCurve ? std::max(last, phase.ticks + shownTicks) : last;
-        const std::vector<CurvePoint> curve = ModelCurve(form_.Sliders(), ticks);
+        const std::vector<CurvePoint> curve = DrawnModelCurve(form_.Sliders(), ticks);
         if (showCurve) {
             shown.reserve(std::size_t(shownTicks));
             for (std::int32_t x = 1; x <= shownTicks; ++x) {

@@ -2,6 +2,7 @@
 
 #include "Lesson.h"
 #include "Report.h"
+#include "SteppedCurve.h"
 #include "SweepPhase.h"
 
 #include <QObject>
