@@ -62,8 +62,10 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     TaskCode->setReadOnly(true);
     TaskCode->setPlaceholderText(tr("Code der Aufgabe"));
     Export = Named(new QToolButton(this), "Export");
-    Export->setText(tr("Exportieren"));
+    Export->setText(tr("Exportieren") + QStringLiteral(" ▾"));
     Export->setPopupMode(QToolButton::InstantPopup);
+    // Never narrower than its caption, the menu's arrow included, with a margin.
+    Export->setMinimumWidth(Export->fontMetrics().horizontalAdvance(Export->text()) + 10);
     ExportMenu = new QMenu(Export);
     Export->setMenu(ExportMenu);
     Import = Named(new QPushButton(tr("Importieren…"), this), "Import");

@@ -578,7 +578,14 @@ private slots:
         QVERIFY2(zoom >= 0.5, qPrintable(QString::number(zoom)));
     }
 
+    void theBoxFitsItsColumn_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Deutsch") << false;
+        QTest::newRow("English") << true;
+    }
     void theBoxFitsItsColumn() {
+        QFETCH(bool, english);
+        const LanguageScope language(english ? Language::English : Language::German);
         DeskWorld w;
         w.desk.NewTask(1);
         QApplication::processEvents();
@@ -592,9 +599,17 @@ private slots:
                          qPrintable(label->text()));
             }
         }
-        for (const QPushButton* button : w.Box().findChildren<QPushButton*>()) {
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
-                     qPrintable(button->text()));
+        // Buttons, the export menu's among them, hold their captions with room to spare; the
+        // menu's arrow is part of its caption.
+        for (const QAbstractButton* button : w.Box().findChildren<QAbstractButton*>()) {
+            if (qobject_cast<const QCheckBox*>(button) == nullptr) {
+                QVERIFY2(
+                    button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                    qPrintable(QStringLiteral("%1: %2 in %3")
+                                   .arg(button->text())
+                                   .arg(button->fontMetrics().horizontalAdvance(button->text()))
+                                   .arg(button->width())));
+            }
         }
     }
 };
