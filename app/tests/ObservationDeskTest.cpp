@@ -66,7 +66,7 @@ struct DeskWorld : testing::FormWorld {
 // Runs `answer` on the modal dialog of type Dialog once it is open: the dialog opens inside a
 // call that returns only when it is closed, and on a busy machine not at once.
 template <typename Dialog> void WhenOpen(std::function<void(Dialog*)> answer) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(qApp); // gone with the application even if no dialog came
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
         if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
