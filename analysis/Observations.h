@@ -54,7 +54,9 @@ struct FitQuality {
     double rms;
 };
 FitQuality Quality(const std::vector<Observation>& observations, const SliderPositions& sliders);
-// The same against a model curve already computed, at least as far as the last observation.
+// The same against a model curve already computed, at least as far as the last observation. An
+// observation whose periods lie between its tick and the next (a published measurement, folded)
+// is compared with the curve between the two.
 FitQuality Quality(const std::vector<Observation>& observations,
                    const std::vector<CurvePoint>& curve);
 
