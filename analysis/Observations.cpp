@@ -78,6 +78,13 @@ FitQuality Quality(const std::vector<Observation>& observations, const SliderPos
     return Quality(observations, ModelCurve(sliders, last + 1));
 }
 
+double TicksFromTick(const Observation& observation) {
+    const double offset = observation.periods * TicksPerPeriod - observation.tick;
+    // Below a nanotick it is the rounding of periods = tick / 250; beyond half a tick the
+    // periods belong to another tick and say nothing about this one.
+    return std::abs(offset) > 1e-9 && std::abs(offset) <= 0.5 ? offset : 0;
+}
+
 namespace {
 
 // The curve at an observation's moment: at its tick, or for a measurement taken between ticks
@@ -86,8 +93,8 @@ namespace {
 // on chi^2 more than the measurements' own scatter.
 double CurveAt(const std::vector<CurvePoint>& curve, const Observation& o) {
     const double onTick = curve.at(std::size_t(o.tick - 1)).velocity;
-    const double offset = o.periods * TicksPerPeriod - o.tick;
-    if (!(std::abs(offset) > 1e-9 && std::abs(offset) <= 0.5)) {
+    const double offset = TicksFromTick(o);
+    if (offset == 0) {
         return onTick;
     }
     const std::int32_t neighbour = offset > 0 ? o.tick + 1 : o.tick - 1;

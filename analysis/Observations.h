@@ -47,6 +47,10 @@ std::int32_t TicksInSpan(double spanPeriods);
 // Throws std::invalid_argument for a plan outside the ranges above.
 std::vector<Observation> Observe(const SliderPositions& sliders, const ObservationPlan& plan);
 
+// How far from its tick an observation was taken, in ticks, when its periods say it lies between
+// its tick and a neighbour (a published measurement, folded); 0 for the program's own.
+double TicksFromTick(const Observation& observation);
+
 // How well the sliders' curve fits: chi^2 per degree of freedom (N - 3) and the rms of the
 // residuals. Chi^2 needs every sigma > 0 and more than three observations; otherwise it is NaN.
 struct FitQuality {

@@ -24,8 +24,8 @@ std::vector<Observation> FoldedMeasurements(const MeasurementSet& data, const Ke
             periods += 1;
         }
         const double gamma = fit.systemic.at(m.instrument).value;
-        folded.push_back({tick, periods,
-                          units.ChartUnits(m.velocityKms - gamma), units.ChartUnits(m.sigmaKms)});
+        folded.push_back(
+            {tick, periods, units.ChartUnits(m.velocityKms - gamma), units.ChartUnits(m.sigmaKms)});
     }
     std::stable_sort(folded.begin(), folded.end(),
                      [](const Observation& a, const Observation& b) { return a.tick < b.tick; });
@@ -40,7 +40,8 @@ std::vector<CurvePoint> FittedCurve(const KeplerFitResult& fit, const LessonUnit
     curve.reserve(std::size_t(std::max(ticks, 0)));
     for (std::int32_t tick = 1; tick <= ticks; ++tick) {
         const double days = orbit.periastronTime + orbit.periodDays * tick / TicksPerPeriod;
-        curve.push_back({units.ChartUnits(KeplerVelocity(orbit, days)), Extended(tick) * PlotTimeStep});
+        curve.push_back(
+            {units.ChartUnits(KeplerVelocity(orbit, days)), Extended(tick) * PlotTimeStep});
     }
     return curve;
 }

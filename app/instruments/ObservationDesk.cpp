@@ -320,7 +320,9 @@ SweepPhase ObservationDesk::CurrentPhase() const {
 void ObservationDesk::ShowObservations(const SweepPhase& phase) {
     std::vector<ChartObservation> points;
     for (const Observation& o : lesson_.Observations()) {
-        points.push_back({Extended(FoldedTick(o.tick, phase)) * PlotTimeStep, o.velocity, o.sigma});
+        // A measurement between ticks is drawn where it was taken.
+        const Extended ticks = Extended(FoldedTick(o.tick, phase)) + Extended(TicksFromTick(o));
+        points.push_back({ticks * PlotTimeStep, o.velocity, o.sigma});
     }
     instruments_.ShowObservations(std::move(points));
     shownPhase_ = phase;

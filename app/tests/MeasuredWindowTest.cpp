@@ -24,8 +24,8 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -92,8 +92,9 @@ private slots:
         MeasuredWindowWorld w;
         w.instruments.ChooseSystem(1);
         const QTemporaryDir dir;
-        const QString path = Write(dir, "gaia.csv", QByteArray(BuiltInMeasurementSets()[0].csv.data(),
-                                                              qsizetype(BuiltInMeasurementSets()[0].csv.size())));
+        const QString path = Write(dir, "gaia.csv",
+                                   QByteArray(BuiltInMeasurementSets()[0].csv.data(),
+                                              qsizetype(BuiltInMeasurementSets()[0].csv.size())));
         w.desk.ImportObservations(path);
         QVERIFY(w.errors.isEmpty());
         QVERIFY(w.lesson.Measurements());
@@ -196,7 +197,8 @@ private slots:
         }
         // Every value but the fixed period has its uncertainty.
         QVERIFY2(fit.count(QStringLiteral(" ± ")) == 7, qPrintable(fit));
-        QVERIFY(fit.contains(Translated(MinimumMassMeaning(*w.lesson.MeasuredFit(), ShownNumbers()))));
+        QVERIFY(
+            fit.contains(Translated(MinimumMassMeaning(*w.lesson.MeasuredFit(), ShownNumbers()))));
     }
 
     // After the fit the chart shows the fitted orbit through the folded measurements: each lies
@@ -211,7 +213,8 @@ private slots:
         const double scale = w.form.State.PlotScale;
         int checked = 0;
         for (const Observation& o : w.lesson.Observations()) {
-            const ChartPlace place = PlaceOnChart(Extended(o.tick) * PlotTimeStep, o.velocity, scale);
+            const ChartPlace place = PlaceOnChart(
+                Extended(o.periods) * TicksPerPeriod * PlotTimeStep, o.velocity, scale);
             // Smooth marks at a whole x lie on the edge between two columns, and the bar's ends
             // come to a pixel either way.
             const int column = int(std::lround(place.x));
@@ -220,7 +223,8 @@ private slots:
             bool onTheCurve = false;
             for (int x : {column - 1, column}) {
                 for (int y = 0; y < curve.height(); ++y) {
-                    onTheCurve |= qAlpha(curve.pixel(x, y)) >= 128 && std::abs(y + 0.5 - place.y) <= reach;
+                    onTheCurve |=
+                        qAlpha(curve.pixel(x, y)) >= 128 && std::abs(y + 0.5 - place.y) <= reach;
                 }
             }
             QVERIFY2(onTheCurve, qPrintable(QStringLiteral("tick %1").arg(o.tick)));
@@ -275,7 +279,8 @@ private slots:
         QVERIFY(w.errors.isEmpty());
         QCOMPARE(dialogs, 2);
         QVERIFY(w.lesson.Measurements()->measurements.size() > ObservationsFittedOffThread);
-        QVERIFY(std::abs(w.lesson.MeasuredFit()->semiAmplitude.value - PublishedK) < 2 * PublishedKError);
+        QVERIFY(std::abs(w.lesson.MeasuredFit()->semiAmplitude.value - PublishedK) <
+                2 * PublishedKError);
     }
 
     // A slider moved after the fit brings back the sliders' curve, and the quality line compares
