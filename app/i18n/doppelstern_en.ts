@@ -1030,8 +1030,8 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     <message>
         <location filename="../instruments/ObservationDesk.cpp" line="103" />
         <location filename="../instruments/ObservationDesk.cpp" line="133" />
-        <location filename="../instruments/ObservationDesk.cpp" line="506" />
-        <location filename="../instruments/ObservationDesk.cpp" line="508" />
+        <location filename="../instruments/ObservationDesk.cpp" line="515" />
+        <location filename="../instruments/ObservationDesk.cpp" line="517" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
@@ -1052,13 +1052,13 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     </message>
     <message>
         <location filename="../instruments/ObservationDesk.cpp" line="134" />
-        <location filename="../instruments/ObservationDesk.cpp" line="506" />
+        <location filename="../instruments/ObservationDesk.cpp" line="515" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
         <location filename="../instruments/ObservationDesk.cpp" line="136" />
-        <location filename="../instruments/ObservationDesk.cpp" line="508" />
+        <location filename="../instruments/ObservationDesk.cpp" line="517" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
@@ -1098,32 +1098,37 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
         <translation>%1: %2 measurements from %3</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="393" />
+        <location filename="../instruments/ObservationDesk.cpp" line="395" />
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="398" />
+        <location filename="../instruments/ObservationDesk.cpp" line="400" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="450" />
+        <location filename="../instruments/ObservationDesk.cpp" line="449" />
+        <source>%1 Messungen aus %2</source>
+        <translation>%1 measurements from %2</translation>
+    </message>
+    <message>
+        <location filename="../instruments/ObservationDesk.cpp" line="467" />
         <source>System: %1</source>
         <translation>System: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="452" />
+        <location filename="../instruments/ObservationDesk.cpp" line="469" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="470" />
+        <location filename="../instruments/ObservationDesk.cpp" line="455" />
         <source>N = %1, Spanne %2 P, σ = %3 %4, Startwert %5</source>
         <translation>N = %1, span %2 P, σ = %3 %4, seed %5</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="478" />
+        <location filename="../instruments/ObservationDesk.cpp" line="487" />
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
     </message>

@@ -9,6 +9,7 @@ from pathlib import Path
 ENGLISH = {
     "Messungen importiert: %1 aus %2": "Measurements imported: %1 from %2",
     "%1: %2 Messungen aus %3": "%1: %2 measurements from %3",
+    "%1 Messungen aus %2": "%1 measurements from %2",
     "Messungen brauchen ein veröffentlichtes System, dessen Periode sie faltet: bitte zuerst eines wählen": "Measurements need a published system whose period folds them: please choose one first",
     "Es gibt keine Messungen anzupassen": "There are no measurements to fit",
     "γ = %1 km/s": "γ = %1 km/s",

@@ -444,6 +444,21 @@ void ObservationDesk::ImportObservations(const QString& path) {
     ObservationsChanged();
 }
 
+QString ObservationDesk::WhatWasObserved() const {
+    if (const auto& measured = lesson_.Measurements()) {
+        return tr("%1 Messungen aus %2")
+            .arg(measured->measurements.size())
+            .arg(QString::fromStdString(CitedSource(*measured)));
+    }
+    const ObservationPlan& plan = lesson_.Plan();
+    const QLocale locale = ShownLocale();
+    return tr("N = %1, Spanne %2 P, σ = %3 %4, Startwert %5")
+        .arg(lesson_.Observations().size())
+        .arg(locale.toString(plan.spanPeriods, 'f', 1),
+             locale.toString(lesson_.Units().Velocity(plan.sigma), 'f', 1), box_->SigmaUnit->text(),
+             QString::number(plan.seed));
+}
+
 ReportContent ObservationDesk::Report() const {
     ReportContent report;
     report.title = form_.windowTitle();
@@ -467,15 +482,7 @@ ReportContent ObservationDesk::Report() const {
     }
     report.notes = panel->Notes();
     if (!lesson_.Observations().empty()) {
-        const ObservationPlan& plan = lesson_.Plan();
-        const QLocale locale = ShownLocale();
-        report.observations << tr("N = %1, Spanne %2 P, σ = %3 %4, Startwert %5")
-                                   .arg(lesson_.Observations().size())
-                                   .arg(locale.toString(plan.spanPeriods, 'f', 1),
-                                        locale.toString(lesson_.Units().Velocity(plan.sigma), 'f',
-                                                        1),
-                                        box_->SigmaUnit->text(), QString::number(plan.seed))
-                            << box_->QualityLine->text();
+        report.observations << WhatWasObserved() << box_->QualityLine->text();
         if (lesson_.CurrentTask()) {
             report.observations << tr("Aufgabe %1").arg(QString::fromStdString(lesson_.TaskCode()));
         }

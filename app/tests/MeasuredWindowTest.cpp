@@ -199,6 +199,13 @@ private slots:
         QVERIFY2(fit.count(QStringLiteral(" ± ")) == 7, qPrintable(fit));
         QVERIFY(
             fit.contains(Translated(MinimumMassMeaning(*w.lesson.MeasuredFit(), ShownNumbers()))));
+        // The printout names the measurements and their source instead of a plan of
+        // observations, and carries the fit's lines.
+        const ReportContent report = w.desk.Report();
+        QVERIFY2(report.observations.first().startsWith(QStringLiteral("41 ")) &&
+                     report.observations.first().contains(QStringLiteral("El-Badry et al. (2023)")),
+                 qPrintable(report.observations.first()));
+        QCOMPARE(report.fit.join(QLatin1Char('\n')), fit);
     }
 
     // After the fit the chart shows the fitted orbit through the folded measurements: each lies
