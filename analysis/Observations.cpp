@@ -74,8 +74,38 @@ FitQuality Quality(const std::vector<Observation>& observations, const SliderPos
     for (const Observation& o : observations) {
         last = std::max(last, o.tick);
     }
-    return Quality(observations, ModelCurve(sliders, last));
+    // One tick more, for a measurement between the last tick and the next.
+    return Quality(observations, ModelCurve(sliders, last + 1));
 }
+
+double TicksFromTick(const Observation& observation) {
+    const double offset = observation.periods * TicksPerPeriod - observation.tick;
+    // Below a nanotick it is the rounding of periods = tick / 250; beyond half a tick the
+    // periods belong to another tick and say nothing about this one.
+    return std::abs(offset) > 1e-9 && std::abs(offset) <= 0.5 ? offset : 0;
+}
+
+namespace {
+
+// The curve at an observation's moment: at its tick, or for a measurement taken between ticks
+// (its periods say when), on the straight line to the neighbouring tick, as far as the curve has
+// one. Half a tick is most of a km/s on the steep side of an eccentric orbit, which would weigh
+// on chi^2 more than the measurements' own scatter.
+double CurveAt(const std::vector<CurvePoint>& curve, const Observation& o) {
+    const double onTick = curve.at(std::size_t(o.tick - 1)).velocity;
+    const double offset = TicksFromTick(o);
+    if (offset == 0) {
+        return onTick;
+    }
+    const std::int32_t neighbour = offset > 0 ? o.tick + 1 : o.tick - 1;
+    if (neighbour < 1 || std::size_t(neighbour) > curve.size()) {
+        return onTick;
+    }
+    const double there = curve[std::size_t(neighbour - 1)].velocity;
+    return onTick + (there - onTick) * std::abs(offset);
+}
+
+} // namespace
 
 FitQuality Quality(const std::vector<Observation>& observations,
                    const std::vector<CurvePoint>& curve) {
@@ -86,7 +116,7 @@ FitQuality Quality(const std::vector<Observation>& observations,
     double chiSquare = 0, squares = 0;
     bool weighted = observations.size() > 3;
     for (const Observation& o : observations) {
-        const double residual = o.velocity - curve.at(std::size_t(o.tick - 1)).velocity;
+        const double residual = o.velocity - CurveAt(curve, o);
         squares += residual * residual;
         weighted = weighted && o.sigma > 0;
         chiSquare += o.sigma > 0 ? residual * residual / (o.sigma * o.sigma) : 0;

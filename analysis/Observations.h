@@ -47,6 +47,10 @@ std::int32_t TicksInSpan(double spanPeriods);
 // Throws std::invalid_argument for a plan outside the ranges above.
 std::vector<Observation> Observe(const SliderPositions& sliders, const ObservationPlan& plan);
 
+// How far from its tick an observation was taken, in ticks, when its periods say it lies between
+// its tick and a neighbour (a published measurement, folded); 0 for the program's own.
+double TicksFromTick(const Observation& observation);
+
 // How well the sliders' curve fits: chi^2 per degree of freedom (N - 3) and the rms of the
 // residuals. Chi^2 needs every sigma > 0 and more than three observations; otherwise it is NaN.
 struct FitQuality {
@@ -54,7 +58,9 @@ struct FitQuality {
     double rms;
 };
 FitQuality Quality(const std::vector<Observation>& observations, const SliderPositions& sliders);
-// The same against a model curve already computed, at least as far as the last observation.
+// The same against a model curve already computed, at least as far as the last observation. An
+// observation whose periods lie between its tick and the next (a published measurement, folded)
+// is compared with the curve between the two.
 FitQuality Quality(const std::vector<Observation>& observations,
                    const std::vector<CurvePoint>& curve);
 

@@ -1,5 +1,9 @@
 #include "Lesson.h"
 
+#include "MeasuredFitOptions.h"
+#include "MeasuredFitText.h"
+#include "MeasuredView.h"
+
 #include "Numbers.h"
 #include "Text.h"
 
@@ -24,6 +28,11 @@ Lesson::Lesson(Fitter fitter) : fitter_(std::move(fitter)) {}
 std::optional<SliderPositions> Lesson::ChooseSystem(int index, std::int32_t chartScale) {
     const auto systems = RealSystems();
     systemChanged_ = false;
+    // Measurements are folded on their system's period and shown in its units: under another
+    // system they would be wrong, so they go with it.
+    if (measurements_) {
+        SetObservations({});
+    }
     if (index < 1 || index > int(systems.size())) {
         systemIndex_ = 0;
         system_.reset();
@@ -108,6 +117,9 @@ void Lesson::SetObservations(std::vector<Observation> observations) {
     observations_ = std::move(observations);
     fit_.reset();
     resolved_ = false;
+    measurements_.reset();
+    builtIn_.reset();
+    measuredFit_.reset();
 }
 
 void Lesson::Observe(const SliderPositions& sliders) {
@@ -156,6 +168,37 @@ void Lesson::TakeFit(const FitOutcome& outcome) {
         Refuse(DOPPELSTERN_TEXT("Lesson", "Die Anpassung wurde abgebrochen"));
     }
     fit_ = outcome.result;
+}
+
+KeplerFitOptions Lesson::MeasuredFitOptions() const {
+    const auto options = doppelstern::MeasuredFitOptions(system_);
+    if (!options) {
+        Refuse(DOPPELSTERN_TEXT("Lesson", "Messungen brauchen ein veröffentlichtes System, dessen "
+                                          "Periode sie faltet: bitte zuerst eines wählen"));
+    }
+    return *options;
+}
+
+void Lesson::ShowMeasurements(MeasurementSet measurements, const KeplerFitOutcome& fold,
+                              std::optional<std::size_t> builtIn) {
+    const KeplerFitOptions options = MeasuredFitOptions();
+    const KeplerFitResult& fit =
+        MeasuredFitOrRefusal(fold, KeplerFitParameters(measurements, options));
+    std::vector<Observation> folded = FoldedMeasurements(measurements, fit, units_);
+    task_.reset();
+    SetObservations(std::move(folded));
+    measurements_ = std::move(measurements);
+    builtIn_ = builtIn;
+}
+
+void Lesson::TakeMeasuredFit(const KeplerFitOutcome& outcome) {
+    if (!measurements_) {
+        Refuse(DOPPELSTERN_TEXT("Lesson", "Es gibt keine Messungen anzupassen"));
+    }
+    const KeplerFitResult& fit =
+        MeasuredFitOrRefusal(outcome, KeplerFitParameters(*measurements_, MeasuredFitOptions()));
+    observations_ = FoldedMeasurements(*measurements_, fit, units_);
+    measuredFit_ = fit;
 }
 
 void Lesson::TakeTask(const Task& task) {

@@ -2,6 +2,8 @@
 
 #include "ChartGeometry.h"
 #include "Fit.h"
+#include "KeplerFit.h"
+#include "Measurements.h"
 #include "Observations.h"
 #include "Systems.h"
 #include "TaskCode.h"
@@ -70,6 +72,23 @@ public:
     void TakeFit(const FitOutcome& outcome);
     const std::optional<FitResult>& LastFit() const { return fit_; }
 
+    // --- Published measurements, shown as observations of the chosen system: folded on its
+    // period with the T_p of a fit and without the fit's gamma (MeasuredView.h), so that the
+    // sliders' curve can be laid over them at once. The period and the star's mass are the
+    // system's; throws TextError without a system, which alone gives the period to fold on.
+    KeplerFitOptions MeasuredFitOptions() const;
+    // Takes the measurements, folded with `fold` (a fit of them with MeasuredFitOptions), in
+    // place of any observations; `builtIn` is their index among BuiltInMeasurementSets(), if
+    // they are one. Throws TextError, changing nothing, without a system or for a refused fit.
+    void ShowMeasurements(MeasurementSet measurements, const KeplerFitOutcome& fold,
+                          std::optional<std::size_t> builtIn = std::nullopt);
+    const std::optional<MeasurementSet>& Measurements() const { return measurements_; }
+    std::optional<std::size_t> BuiltInMeasurements() const { return builtIn_; }
+    // The fit asked for: its result is shown and the measurements are folded with it. Throws
+    // TextError for a refusal, and without measurements.
+    void TakeMeasuredFit(const KeplerFitOutcome& outcome);
+    const std::optional<KeplerFitResult>& MeasuredFit() const { return measuredFit_; }
+
     // --- The unknown-system task: hidden sliders drawn from `seed`, observed with the plan, but
     // never without scatter: noiseless observations of a hidden system give neither error bars
     // nor a chi-square to judge a fit by, so a plan without scatter gets DefaultTaskSigma.
@@ -97,6 +116,9 @@ private:
     ObservationPlan plan_;
     std::vector<Observation> observations_;
     std::optional<FitResult> fit_;
+    std::optional<MeasurementSet> measurements_;
+    std::optional<std::size_t> builtIn_;
+    std::optional<KeplerFitResult> measuredFit_;
     std::optional<Task> task_;
     bool resolved_ = false;
 };

@@ -3,6 +3,7 @@
 #include "Readings.h"
 #include "Units.h"
 
+#include <cmath>
 #include <limits>
 
 namespace doppelstern {
@@ -15,7 +16,66 @@ constexpr const char* Context = "MeasuredFit";
     throw TextError(Text{Context, source, std::move(args)});
 }
 
+Text T(const char* source, std::vector<std::string> args) {
+    return Text{Context, source, std::move(args)};
+}
+
+std::string ChiSquare(double value, const NumberFormat& format) {
+    return std::isnan(value) ? "–" : FormatFixed(value, 2, format);
+}
+
+// One line of the systemic velocities: a file with many instruments has as many values.
+Text SystemicLine(const KeplerFitResult& fit, const MeasurementSet& data,
+                  const NumberFormat& format) {
+    std::string values;
+    for (std::size_t k = 0; k < fit.systemic.size(); ++k) {
+        if (k > 0) {
+            values += "; ";
+        }
+        values += FormatFixed(fit.systemic[k].value, 2, format) + " ± " +
+                  FormatFixed(fit.systemic[k].error, 2, format);
+        if (k < data.instruments.size()) {
+            values += " (" + data.instruments[k] + ")";
+        }
+    }
+    return T(DOPPELSTERN_TEXT("MeasuredFit", "γ = %1 km/s"), {values});
+}
+
 } // namespace
+
+std::vector<Text> ReadMeasuredFit(const KeplerFitResult& fit, const MeasurementSet& data,
+                                  const NumberFormat& format) {
+    const auto number = [&format](double value, int decimals) {
+        return FormatFixed(value, decimals, format);
+    };
+    std::vector<Text> lines{
+        T(fit.periodFree ? DOPPELSTERN_TEXT("MeasuredFit", "Bahn aus %1 Messungen:")
+                         : DOPPELSTERN_TEXT("MeasuredFit", "Bahn aus %1 Messungen, P fest:"),
+          {FormatInteger(std::int64_t(data.measurements.size()))}),
+        fit.periodFree ? T(DOPPELSTERN_TEXT("MeasuredFit", "P = %1 ± %2 d, K = %3 ± %4 km/s"),
+                           {number(fit.period.value, 3), number(fit.period.error, 3),
+                            number(fit.semiAmplitude.value, 2), number(fit.semiAmplitude.error, 2)})
+                       : T(DOPPELSTERN_TEXT("MeasuredFit", "P = %1 d, K = %2 ± %3 km/s"),
+                           {number(fit.period.value, 2), number(fit.semiAmplitude.value, 2),
+                            number(fit.semiAmplitude.error, 2)}),
+        T(DOPPELSTERN_TEXT("MeasuredFit", "e = %1 ± %2, ω = %3 ± %4°"),
+          {number(fit.eccentricity.value, 4), number(fit.eccentricity.error, 4),
+           number(LessonUnits::Degrees(fit.periastron.value), 2),
+           number(LessonUnits::Degrees(fit.periastron.error), 2)}),
+        T(DOPPELSTERN_TEXT("MeasuredFit", "T_p = %1 ± %2 d"),
+          {number(fit.periastronTime.value, 3), number(fit.periastronTime.error, 3)}),
+        SystemicLine(fit, data, format),
+        T(DOPPELSTERN_TEXT("MeasuredFit", "χ²/FG = %1, f(M) = %2 ± %3 M☉"),
+          {ChiSquare(fit.chiSquarePerDegree, format), number(fit.massFunction.value, 3),
+           number(fit.massFunction.error, 3)})};
+    if (fit.starMass && fit.minimumMass) {
+        lines.push_back(T(DOPPELSTERN_TEXT("MeasuredFit", "M min = %1 ± %2 M☉ (M★ = %3 M☉)"),
+                          {number(fit.minimumMass->value, 2), number(fit.minimumMass->error, 2),
+                           FormatGeneral(*fit.starMass, 6, format)}));
+    }
+    lines.push_back(MinimumMassMeaning(fit, format));
+    return lines;
+}
 
 std::string MeasuredFitLines(const KeplerFitResult& fit, const MeasurementSet& data) {
     const double none = std::numeric_limits<double>::quiet_NaN();

@@ -1,6 +1,7 @@
 #include "Readings.h"
 
 #include "Evaluation.h"
+#include "MeasuredFitText.h"
 
 #include <cmath>
 
@@ -207,6 +208,9 @@ std::vector<PanelValue> ReadMarkers(const Lesson& lesson, const NumberFormat& fo
 std::vector<Text> ReadFit(const Lesson& lesson, const NumberFormat& format) {
     const Formatter number{format};
     const LessonUnits& units = lesson.Units();
+    if (lesson.MeasuredFit() && lesson.Measurements()) {
+        return ReadMeasuredFit(*lesson.MeasuredFit(), *lesson.Measurements(), format);
+    }
     std::vector<Text> lines;
     if (const auto& fit = lesson.LastFit()) {
         lines.push_back(T(DOPPELSTERN_TEXT("Readings", "Anpassung an %1 Beobachtungen:"),

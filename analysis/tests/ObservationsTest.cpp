@@ -99,3 +99,25 @@ TEST(Quality, ZeroOnTheTrueCurveLargerElsewhere) {
     EXPECT_GT(bad.chiSquarePerDegree, 10 * good.chiSquarePerDegree);
     EXPECT_TRUE(std::isnan(Quality(exact, Eccentric).chiSquarePerDegree));
 }
+
+// A measurement between two ticks is compared with the curve between them, not with the
+// nearer tick, which on a steep stretch would be off by much of its scatter.
+TEST(Quality, BetweenTicksReadsTheCurveBetweenThem) {
+    const auto curve = ModelCurve(Eccentric, 40);
+    // Each a quarter or a third of a tick away from its tick, to either side.
+    std::vector<Observation> between;
+    for (const auto& [tick, offset] :
+         {std::pair(10, 0.25), std::pair(20, -0.25), std::pair(30, 1.0 / 3), std::pair(35, -0.5)}) {
+        const double here = curve[std::size_t(tick - 1)].velocity;
+        const double next = curve[std::size_t(tick - 1 + (offset > 0 ? 1 : -1))].velocity;
+        between.push_back(
+            {tick, (tick + offset) / TicksPerPeriod, here + (next - here) * std::abs(offset), 0.5});
+    }
+    EXPECT_NEAR(Quality(between, curve).rms, 0, 1e-12);
+    // On their ticks, the same velocities are off the curve.
+    std::vector<Observation> onTicks = between;
+    for (Observation& o : onTicks) {
+        o.periods = double(o.tick) / TicksPerPeriod;
+    }
+    EXPECT_GT(Quality(onTicks, curve).rms, 0.01);
+}

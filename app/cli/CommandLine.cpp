@@ -7,6 +7,7 @@
 #include "Lesson.h"
 #include "MeasuredCsv.h"
 #include "MeasuredData.h"
+#include "MeasuredFitOptions.h"
 #include "MeasuredFitText.h"
 #include "Readings.h"
 #include "Translate.h"
@@ -35,14 +36,9 @@ std::optional<RealSystem> FitSystem(const CommandLineChoice& choice) {
 
 // The Keplerian fit's lines and, in the user's language, what its M_min means.
 QString FitMeasurements(const CommandLineChoice& choice, const MeasurementSet& data) {
-    const std::optional<RealSystem> system = FitSystem(choice);
-    KeplerFitOptions options;
-    options.periodFree = choice.freePeriod;
-    if (choice.periodDays) {
-        options.periodDays = *choice.periodDays;
-    } else if (system) {
-        options.periodDays = system->periodDays;
-    } else {
+    const std::optional<KeplerFitOptions> options = MeasuredFitOptions(
+        FitSystem(choice), choice.periodDays, choice.freePeriod, choice.starMass);
+    if (!options) {
         throw std::runtime_error(
             QCoreApplication::translate("CommandLine",
                                         QT_TRANSLATE_NOOP("CommandLine",
@@ -51,12 +47,8 @@ QString FitMeasurements(const CommandLineChoice& choice, const MeasurementSet& d
                                                           "angeben"))
                 .toStdString());
     }
-    options.starMass = choice.starMass;
-    if (!options.starMass && system) {
-        options.starMass = system->starMass;
-    }
-    const KeplerFitOutcome outcome = KeplerFitWithModule(data, options);
-    const KeplerFitResult& fit = MeasuredFitOrRefusal(outcome, KeplerFitParameters(data, options));
+    const KeplerFitOutcome outcome = KeplerFitWithModule(data, *options);
+    const KeplerFitResult& fit = MeasuredFitOrRefusal(outcome, KeplerFitParameters(data, *options));
     return QString::fromStdString(MeasuredFitLines(fit, data)) +
            Translated(MinimumMassMeaning(fit, NumberFormat::Plain())) + QLatin1Char('\n');
 }

@@ -3,17 +3,17 @@
 <context>
     <name>BackgroundFit</name>
     <message>
-        <location filename="../instruments/BackgroundFit.cpp" line="27" />
+        <location filename="../instruments/BackgroundFit.cpp" line="28" />
         <source>Die Anpassung läuft …</source>
         <translation>Fitting …</translation>
     </message>
     <message>
-        <location filename="../instruments/BackgroundFit.cpp" line="28" />
+        <location filename="../instruments/BackgroundFit.cpp" line="29" />
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../instruments/BackgroundFit.cpp" line="30" />
+        <location filename="../instruments/BackgroundFit.cpp" line="31" />
         <source>Anpassen</source>
         <translation>Fit</translation>
     </message>
@@ -445,62 +445,72 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="65" />
+        <location filename="../../lesson/Lesson.cpp" line="74" />
         <source>Die Anzahl der Beobachtungen liegt nicht zwischen %1 und %2</source>
         <translation>The number of observations is not between %1 and %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="70" />
+        <location filename="../../lesson/Lesson.cpp" line="79" />
         <source>Die Zeitspanne liegt nicht zwischen %1 und %2 Perioden</source>
         <translation>The time span is not between %1 and %2 periods</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="75" />
+        <location filename="../../lesson/Lesson.cpp" line="84" />
         <source>Die Streuung liegt nicht zwischen 0 und %1 Diagrammeinheiten</source>
         <translation>The scatter is not between 0 and %1 chart units</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="80" />
+        <location filename="../../lesson/Lesson.cpp" line="89" />
         <source>In %1 Perioden gibt es nur %2 Zeitpunkte für %3 Beobachtungen</source>
         <translation>%1 periods have only %2 moments for %3 observations</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="93" />
+        <location filename="../../lesson/Lesson.cpp" line="102" />
         <source>Der Startwert "%1" ist keine ganze Zahl ab 0</source>
         <translation>The seed "%1" is not a whole number from 0</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="101" />
+        <location filename="../../lesson/Lesson.cpp" line="110" />
         <source>Der Startwert %1 ist größer als %2</source>
         <translation>The seed %1 is larger than %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="137" />
+        <location filename="../../lesson/Lesson.cpp" line="149" />
         <source>Für eine Anpassung braucht es mindestens %1 Beobachtungen</source>
         <translation>A fit needs at least %1 observations</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="147" />
+        <location filename="../../lesson/Lesson.cpp" line="159" />
         <source>Für eine Anpassung braucht es Beobachtungen zu mindestens %1 verschiedenen Zeitpunkten</source>
         <translation>A fit needs observations at %1 different moments at least</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="151" />
+        <location filename="../../lesson/Lesson.cpp" line="163" />
         <source>Die Beobachtungen legen K, e und ω nicht fest: für eine Unsicherheit liegen sie zu dicht beieinander</source>
         <translation>The observations do not determine K, e and ω: they lie too close together for an uncertainty</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="154" />
+        <location filename="../../lesson/Lesson.cpp" line="166" />
         <source>Die Anpassung ist nicht gelungen</source>
         <translation>The fit did not succeed</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="156" />
+        <location filename="../../lesson/Lesson.cpp" line="168" />
         <source>Die Anpassung wurde abgebrochen</source>
         <translation>The fit was cancelled</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="186" />
+        <location filename="../../lesson/Lesson.cpp" line="176" />
+        <source>Messungen brauchen ein veröffentlichtes System, dessen Periode sie faltet: bitte zuerst eines wählen</source>
+        <translation>Measurements need a published system whose period folds them: please choose one first</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="196" />
+        <source>Es gibt keine Messungen anzupassen</source>
+        <translation>There are no measurements to fit</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/Lesson.cpp" line="229" />
         <source>Es gibt keine Aufgabe aufzulösen</source>
         <translation>There is no task to resolve</translation>
     </message>
@@ -516,32 +526,77 @@
 <context>
     <name>MeasuredFit</name>
     <message>
-        <location filename="../../lesson/MeasuredFitText.cpp" line="47" />
+        <location filename="../../lesson/MeasuredFitText.cpp" line="41" />
+        <source>γ = %1 km/s</source>
+        <translation>γ = %1 km/s</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="52" />
+        <source>Bahn aus %1 Messungen:</source>
+        <translation>Orbit from %1 measurements:</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="53" />
+        <source>Bahn aus %1 Messungen, P fest:</source>
+        <translation>Orbit from %1 measurements, P fixed:</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="55" />
+        <source>P = %1 ± %2 d, K = %3 ± %4 km/s</source>
+        <translation>P = %1 ± %2 d, K = %3 ± %4 km/s</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="58" />
+        <source>P = %1 d, K = %2 ± %3 km/s</source>
+        <translation>P = %1 d, K = %2 ± %3 km/s</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="61" />
+        <source>e = %1 ± %2, ω = %3 ± %4°</source>
+        <translation>e = %1 ± %2, ω = %3 ± %4°</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="65" />
+        <source>T_p = %1 ± %2 d</source>
+        <translation>T_p = %1 ± %2 d</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="68" />
+        <source>χ²/FG = %1, f(M) = %2 ± %3 M☉</source>
+        <translation>χ²/dof = %1, f(M) = %2 ± %3 M☉</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="72" />
+        <source>M min = %1 ± %2 M☉ (M★ = %3 M☉)</source>
+        <translation>M min = %1 ± %2 M☉ (M★ = %3 M☉)</translation>
+    </message>
+    <message>
+        <location filename="../../lesson/MeasuredFitText.cpp" line="107" />
         <source>Ohne die Masse des Sterns sagt die Kurve allein: der Begleiter hat mindestens f(M) = %1 Sonnenmassen, so viel auch bei einem Stern ohne Masse.</source>
         <translation>Without the star's mass the curve alone says: the companion has at least f(M) = %1 solar masses, as much even for a star of no mass.</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredFitText.cpp" line="55" />
+        <location filename="../../lesson/MeasuredFitText.cpp" line="115" />
         <source>Der unsichtbare Begleiter hat mindestens %1 Sonnenmassen: so viel, wenn wir genau auf die Kante der Bahn blicken (i = 90°), bei M★ = %2 M☉; jede andere Neigung verlangt mehr.</source>
         <translation>The unseen companion has at least %1 solar masses: that much if we look exactly at the edge of the orbit (i = 90°), with M★ = %2 M☉; any other inclination needs more.</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredFitText.cpp" line="68" />
+        <location filename="../../lesson/MeasuredFitText.cpp" line="128" />
         <source>Für diese Anpassung braucht es Messungen zu mindestens %1 verschiedenen Zeitpunkten</source>
         <translation>This fit needs measurements at %1 different moments at least</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredFitText.cpp" line="72" />
+        <location filename="../../lesson/MeasuredFitText.cpp" line="132" />
         <source>Die Messungen legen die Bahn nicht fest: eine Verbindung der Werte bleibt offen, etwa weil alle Messungen dieselbe Phase sehen</source>
         <translation>The measurements do not determine the orbit: a combination of the values stays open, for instance because all measurements see the same phase</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredFitText.cpp" line="76" />
+        <location filename="../../lesson/MeasuredFitText.cpp" line="136" />
         <source>Die Anpassung ist nicht gelungen</source>
         <translation>The fit did not succeed</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredFitText.cpp" line="78" />
+        <location filename="../../lesson/MeasuredFitText.cpp" line="138" />
         <source>Die Anpassung wurde abgebrochen</source>
         <translation>The fit was cancelled</translation>
     </message>
@@ -634,151 +689,151 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>Readings</name>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="17" />
+        <location filename="../../lesson/Readings.cpp" line="18" />
         <source>–</source>
         <translation>–</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="43" />
+        <location filename="../../lesson/Readings.cpp" line="44" />
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="66" />
+        <location filename="../../lesson/Readings.cpp" line="67" />
         <source>%1 km/s</source>
         <translation>%1 km/s</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="72" />
+        <location filename="../../lesson/Readings.cpp" line="73" />
         <source>t = %1 P, v = %2</source>
         <translation>t = %1 P, v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="119" />
+        <location filename="../../lesson/Readings.cpp" line="120" />
         <source>%1 M☉</source>
         <translation>%1 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="135" />
+        <location filename="../../lesson/Readings.cpp" line="136" />
         <source>Das Schwarze Loch hat mindestens %1 Sonnenmassen (%2 Sternmassen bei M★ = %3 M☉, P = %4 d).</source>
         <translation>The black hole has at least %1 solar masses (%2 star masses with M★ = %3 M☉, P = %4 d).</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="132" />
+        <location filename="../../lesson/Readings.cpp" line="133" />
         <source>Das Schwarze Loch hat mindestens %1 Sternmassen.</source>
         <translation>The black hole has at least %1 star masses.</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="75" />
+        <location filename="../../lesson/Readings.cpp" line="76" />
         <source>t = %1 P, v = %2
 (%3 d, %4 km/s)</source>
         <translation>t = %1 P, v = %2
 (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="167" />
+        <location filename="../../lesson/Readings.cpp" line="168" />
         <source>System verändert: die Regler weichen von %1 ab; M★ und P bleiben.</source>
         <translation>System changed: the sliders differ from %1; M★ and P stay.</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="193" />
+        <location filename="../../lesson/Readings.cpp" line="194" />
         <source>%1 P, %2</source>
         <translation>%1 P, %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="212" />
+        <location filename="../../lesson/Readings.cpp" line="216" />
         <source>Anpassung an %1 Beobachtungen:</source>
         <translation>Fit to %1 observations:</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="223" />
+        <location filename="../../lesson/Readings.cpp" line="227" />
         <source>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2 km/s, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="225" />
+        <location filename="../../lesson/Readings.cpp" line="229" />
         <source>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</source>
         <translation>K = %1 ± %2, e = %3 ± %4, ω = %5 ± %6°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="232" />
+        <location filename="../../lesson/Readings.cpp" line="236" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 M☉, M min = %4 ± %5 M☉</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="235" />
+        <location filename="../../lesson/Readings.cpp" line="239" />
         <source>χ²/FG = %1, f(M) = %2 ± %3 Sternmassen, M min = %4 ± %5 Sternmassen</source>
         <translation>χ²/dof = %1, f(M) = %2 ± %3 star masses, M min = %4 ± %5 star masses</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="199" />
+        <location filename="../../lesson/Readings.cpp" line="200" />
         <source>%1 P, %2
 (%3 d, %4 km/s)</source>
         <translation>%1 P, %2
 (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="246" />
+        <location filename="../../lesson/Readings.cpp" line="250" />
         <source>χ²/FG = %1, rms = %2 km/s</source>
         <translation>χ²/dof = %1, rms = %2 km/s</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="249" />
+        <location filename="../../lesson/Readings.cpp" line="253" />
         <source>χ²/FG = %1, rms = %2</source>
         <translation>χ²/dof = %1, rms = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="268" />
+        <location filename="../../lesson/Readings.cpp" line="272" />
         <source>Zeiger: t = %1 P   v = %2</source>
         <translation>Pointer: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="269" />
+        <location filename="../../lesson/Readings.cpp" line="273" />
         <source>Zeiger: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Pointer: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="275" />
+        <location filename="../../lesson/Readings.cpp" line="279" />
         <source>Kurve: t = %1 P   v = %2</source>
         <translation>Curve: t = %1 P   v = %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="276" />
+        <location filename="../../lesson/Readings.cpp" line="280" />
         <source>Kurve: t = %1 P   v = %2   (%3 d, %4 km/s)</source>
         <translation>Curve: t = %1 P   v = %2   (%3 d, %4 km/s)</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="284" />
+        <location filename="../../lesson/Readings.cpp" line="288" />
         <source>die Simulation läuft</source>
         <translation>the simulation runs</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="285" />
+        <location filename="../../lesson/Readings.cpp" line="289" />
         <source>die Simulation steht</source>
         <translation>the simulation is stopped</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="288" />
+        <location filename="../../lesson/Readings.cpp" line="292" />
         <source>Radialgeschwindigkeit: K = %1, e = %2, i = %3°; </source>
         <translation>Radial velocity: K = %1, e = %2, i = %3°; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="294" />
+        <location filename="../../lesson/Readings.cpp" line="298" />
         <source>; K gemessen = %1</source>
         <translation>; K measured = %1</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="298" />
+        <location filename="../../lesson/Readings.cpp" line="302" />
         <source>Stern und Schwarzes Loch, Inklination %1°, Massenverhältnis %2; </source>
         <translation>Star and black hole, inclination %1°, mass ratio %2; </translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="301" />
+        <location filename="../../lesson/Readings.cpp" line="305" />
         <source>Szene um 90° gedreht</source>
         <translation>scene turned by 90°</translation>
     </message>
     <message>
-        <location filename="../../lesson/Readings.cpp" line="302" />
+        <location filename="../../lesson/Readings.cpp" line="306" />
         <source>Szene nicht gedreht</source>
         <translation>scene not turned</translation>
     </message>
@@ -848,109 +903,109 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::EvaluationPanel</name>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="28" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="29" />
         <source>Auswertung</source>
         <translation>Evaluation</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="29" />
-        <location filename="../instruments/EvaluationPanel.cpp" line="33" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="30" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="34" />
         <source>System</source>
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="34" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="35" />
         <source>ein veröffentlichtes System setzt die Regler und schaltet auf physikalische Einheiten</source>
         <translation>a published system sets the sliders and switches to physical units</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="36" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="37" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="43" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="50" />
         <source>aus den Reglern</source>
         <translation>from the sliders</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="44" />
-        <location filename="../instruments/EvaluationPanel.cpp" line="187" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="51" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="194" />
         <source>veröffentlicht</source>
         <translation>published</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="46" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="53" />
         <source>Inklination i</source>
         <translation>Inclination i</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="47" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="54" />
         <source>Massenverhältnis q</source>
         <translation>Mass ratio q</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="48" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="55" />
         <source>Exzentrizität e</source>
         <translation>Eccentricity e</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="49" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="56" />
         <source>ω (Periastron des Sterns)</source>
         <translation>ω (the star's periastron)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="50" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="57" />
         <source>K</source>
         <translation>K</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="51" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="58" />
         <source>f(M)</source>
         <translation>f(M)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="52" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="59" />
         <source>M min</source>
         <translation>M min</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="53" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="60" />
         <source>Schwarzes Loch</source>
         <translation>Black hole</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="62" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="69" />
         <source>gemessen (Marker auf der Kurve)</source>
         <translation>measured (markers on the curve)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="63" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="70" />
         <source>Marker A</source>
         <translation>Marker A</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="64" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="71" />
         <source>Marker B</source>
         <translation>Marker B</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="65" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="72" />
         <source>Δt, Δv</source>
         <translation>Δt, Δv</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="66" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="73" />
         <source>K (gemessen)</source>
         <translation>K (measured)</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="68" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="75" />
         <source>Positive Geschwindigkeiten: Bewegung vom Teleskop weg. Klick auf die Kurve setzt einen Marker, Rechtsklick oder Esc löscht sie.</source>
         <translation>Positive velocities: motion away from the telescope. A click on the curve sets a marker, a right click or Esc clears them.</translation>
     </message>
     <message>
-        <location filename="../instruments/EvaluationPanel.cpp" line="186" />
+        <location filename="../instruments/EvaluationPanel.cpp" line="193" />
         <source>verborgen</source>
         <translation>hidden</translation>
     </message>
@@ -958,107 +1013,122 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::ObservationDesk</name>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="88" />
+        <location filename="../instruments/ObservationDesk.cpp" line="93" />
         <source>Aufgabe laden</source>
         <translation>Load task</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="88" />
+        <location filename="../instruments/ObservationDesk.cpp" line="93" />
         <source>Code der Aufgabe:</source>
         <translation>Code of the task:</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="98" />
+        <location filename="../instruments/ObservationDesk.cpp" line="103" />
         <source>Beobachtungen importieren</source>
         <translation>Import observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="98" />
-        <location filename="../instruments/ObservationDesk.cpp" line="121" />
-        <location filename="../instruments/ObservationDesk.cpp" line="431" />
-        <location filename="../instruments/ObservationDesk.cpp" line="433" />
+        <location filename="../instruments/ObservationDesk.cpp" line="103" />
+        <location filename="../instruments/ObservationDesk.cpp" line="133" />
+        <location filename="../instruments/ObservationDesk.cpp" line="515" />
+        <location filename="../instruments/ObservationDesk.cpp" line="517" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="101" />
+        <location filename="../instruments/ObservationDesk.cpp" line="108" />
+        <source>Messungen importiert: %1 aus %2</source>
+        <translation>Measurements imported: %1 from %2</translation>
+    </message>
+    <message>
+        <location filename="../instruments/ObservationDesk.cpp" line="112" />
         <source>Beobachtungen importiert: %1 aus %2</source>
         <translation>Observations imported: %1 from %2</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="121" />
+        <location filename="../instruments/ObservationDesk.cpp" line="133" />
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="122" />
-        <location filename="../instruments/ObservationDesk.cpp" line="431" />
+        <location filename="../instruments/ObservationDesk.cpp" line="134" />
+        <location filename="../instruments/ObservationDesk.cpp" line="515" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="124" />
-        <location filename="../instruments/ObservationDesk.cpp" line="433" />
+        <location filename="../instruments/ObservationDesk.cpp" line="136" />
+        <location filename="../instruments/ObservationDesk.cpp" line="517" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="126" />
+        <location filename="../instruments/ObservationDesk.cpp" line="138" />
         <source>Diagramm als PNG…</source>
         <translation>Chart as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="128" />
+        <location filename="../instruments/ObservationDesk.cpp" line="140" />
         <source>Szene als PNG…</source>
         <translation>Scene as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="130" />
+        <location filename="../instruments/ObservationDesk.cpp" line="142" />
         <source>Fenster als PNG…</source>
         <translation>Window as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="133" />
+        <location filename="../instruments/ObservationDesk.cpp" line="145" />
         <source>CSV mit Dezimalpunkt und Komma</source>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="180" />
+        <location filename="../instruments/ObservationDesk.cpp" line="197" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="180" />
+        <location filename="../instruments/ObservationDesk.cpp" line="197" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="323" />
+        <location filename="../instruments/ObservationDesk.cpp" line="286" />
+        <source>%1: %2 Messungen aus %3</source>
+        <translation>%1: %2 measurements from %3</translation>
+    </message>
+    <message>
+        <location filename="../instruments/ObservationDesk.cpp" line="395" />
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="328" />
+        <location filename="../instruments/ObservationDesk.cpp" line="400" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="375" />
+        <location filename="../instruments/ObservationDesk.cpp" line="449" />
+        <source>%1 Messungen aus %2</source>
+        <translation>%1 measurements from %2</translation>
+    </message>
+    <message>
+        <location filename="../instruments/ObservationDesk.cpp" line="467" />
         <source>System: %1</source>
         <translation>System: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="377" />
+        <location filename="../instruments/ObservationDesk.cpp" line="469" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="395" />
+        <location filename="../instruments/ObservationDesk.cpp" line="455" />
         <source>N = %1, Spanne %2 P, σ = %3 %4, Startwert %5</source>
         <translation>N = %1, span %2 P, σ = %3 %4, seed %5</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="403" />
+        <location filename="../instruments/ObservationDesk.cpp" line="487" />
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
     </message>

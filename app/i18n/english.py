@@ -7,6 +7,20 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ENGLISH = {
+    "Messungen importiert: %1 aus %2": "Measurements imported: %1 from %2",
+    "%1: %2 Messungen aus %3": "%1: %2 measurements from %3",
+    "%1 Messungen aus %2": "%1 measurements from %2",
+    "Messungen brauchen ein veröffentlichtes System, dessen Periode sie faltet: bitte zuerst eines wählen": "Measurements need a published system whose period folds them: please choose one first",
+    "Es gibt keine Messungen anzupassen": "There are no measurements to fit",
+    "γ = %1 km/s": "γ = %1 km/s",
+    "Bahn aus %1 Messungen:": "Orbit from %1 measurements:",
+    "Bahn aus %1 Messungen, P fest:": "Orbit from %1 measurements, P fixed:",
+    "P = %1 ± %2 d, K = %3 ± %4 km/s": "P = %1 ± %2 d, K = %3 ± %4 km/s",
+    "P = %1 d, K = %2 ± %3 km/s": "P = %1 d, K = %2 ± %3 km/s",
+    "e = %1 ± %2, ω = %3 ± %4°": "e = %1 ± %2, ω = %3 ± %4°",
+    "T_p = %1 ± %2 d": "T_p = %1 ± %2 d",
+    "χ²/FG = %1, f(M) = %2 ± %3 M☉": "χ²/dof = %1, f(M) = %2 ± %3 M☉",
+    "M min = %1 ± %2 M☉ (M★ = %3 M☉)": "M min = %1 ± %2 M☉ (M★ = %3 M☉)",
     "Beobachtungen importiert: %1 aus %2": "Observations imported: %1 from %2",
     "Gespeichert: %1": "Saved: %1",
     "F7: Die Szene dreht sich noch": "F7: the scene is still turning",

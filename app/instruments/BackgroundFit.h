@@ -9,8 +9,8 @@ class QWidget;
 
 namespace doppelstern {
 
-// Above this many observations a fit may take longer than a quarter of a second on a school's
-// computer (500 take about 30 ms here), so it runs off the window's thread.
+// Above this many observations (or measurements) a fit may take longer than a quarter of a second
+// on a school's computer (500 take about 30 ms here), so it runs off the window's thread.
 inline constexpr std::size_t ObservationsFittedOffThread = 1000;
 
 // Runs `fit` on a thread of its own while a busy dialog over `parent` offers to cancel it; the
@@ -18,5 +18,9 @@ inline constexpr std::size_t ObservationsFittedOffThread = 1000;
 // Rethrows on the window's thread what the fit threw.
 std::optional<FitOutcome> FitOffThread(QWidget* parent, const Lesson::Fitter& fit,
                                        std::vector<Observation> observations);
+
+// The same for the Keplerian fit of measurements, through the fit module.
+std::optional<KeplerFitOutcome> KeplerFitOffThread(QWidget* parent, MeasurementSet data,
+                                                   const KeplerFitOptions& options);
 
 } // namespace doppelstern

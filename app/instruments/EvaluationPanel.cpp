@@ -1,5 +1,6 @@
 #include "EvaluationPanel.h"
 
+#include "MeasuredData.h"
 #include "Style.h"
 #include "Translate.h"
 
@@ -38,6 +39,12 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
         systemChoice_->addItem(
             QString::fromUtf8(system.name.data(), qsizetype(system.name.size())));
     }
+    // Published measurements after the systems: each chooses its system and shows its data.
+    for (const BuiltInMeasurements& data : BuiltInMeasurementSets()) {
+        systemChoice_->addItem(Translated(NameOf(data)));
+        systemChoice_->setItemData(systemChoice_->count() - 1,
+                                   QString::fromStdString(Load(data).source), Qt::ToolTipRole);
+    }
     grid->addWidget(systemChoice_, row++, 1, 1, 2);
 
     grid->addWidget(WhiteCaption(this, tr("aus den Reglern"), true), row, 0);
@@ -59,7 +66,7 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QFrame(parent) {
     changedNote_->setStyleSheet(QStringLiteral("color: #ffd27f; background: transparent;"));
     grid->addWidget(changedNote_, row++, 0, 1, 3);
 
-    AddSection(grid, row++, tr("gemessen (Marker auf der Kurve)"));
+    markerSection_ = AddSection(grid, row++, tr("gemessen (Marker auf der Kurve)"));
     AddRow(grid, row++, tr("Marker A"), QStringLiteral("marker_A"), true);
     AddRow(grid, row++, tr("Marker B"), QStringLiteral("marker_B"), true);
     AddRow(grid, row++, tr("Δt, Δv"), QStringLiteral("difference"), true);
@@ -191,6 +198,15 @@ void EvaluationPanel::ShowEvaluation(const EvaluationReading& reading) {
 
 void EvaluationPanel::ShowMarkerHelp(bool shown) {
     markerHelp_->setVisible(shown);
+}
+
+void EvaluationPanel::ShowMarkerRows(bool shown) {
+    markerSection_->setVisible(shown);
+    for (const char* name : {"marker_A", "marker_B", "difference", "K_measured"}) {
+        const QString key = QString::fromLatin1(name);
+        rowCaptions_.at(key)->setVisible(shown);
+        values_.at(key)->setVisible(shown);
+    }
 }
 
 void EvaluationPanel::ShowMeasurement(const std::vector<PanelValue>& rows) {

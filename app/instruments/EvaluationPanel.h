@@ -32,6 +32,8 @@ public:
     // How to set and clear the markers, while there is room for it: not beside a measurement or a
     // fit.
     void ShowMarkerHelp(bool shown);
+    // The markers' rows, which give their room to the longer fit of measurements.
+    void ShowMarkerRows(bool shown);
 
     // The shown text of a value, by its name ("K", "f_M", "K_measured", ...).
     QString ValueText(const QString& name) const;
@@ -60,6 +62,7 @@ private:
     QLabel* changedNote_;
     QLabel* fit_;
     QLabel* markerHelp_;
+    QLabel* markerSection_;
     std::map<QString, QLabel*> values_;
     std::map<QString, QLabel*> published_;
     std::map<QString, QString> captions_;

@@ -119,7 +119,9 @@ void Instruments::ClearMarkers() {
 
 void Instruments::ShowMeasurement() {
     panel_->ShowMeasurement(ReadMarkers(lesson_, ShownNumbers()));
-    panel_->ShowMarkerHelp(!(lesson_.MarkerA() && lesson_.MarkerB()) && !lesson_.LastFit());
+    panel_->ShowMarkerHelp(!(lesson_.MarkerA() && lesson_.MarkerB()) && !lesson_.LastFit() &&
+                           !lesson_.MeasuredFit());
+    panel_->ShowMarkerRows(!lesson_.MeasuredFit());
 }
 
 void Instruments::MovePointer(std::optional<QPoint> point) {
@@ -266,19 +268,31 @@ void Instruments::ShowFit() {
 }
 
 void Instruments::ChooseSystem(int index) {
+    const int systems = int(RealSystems().size());
+    if (index > systems) {
+        emit MeasurementsChosen(std::size_t(index - systems - 1));
+        return;
+    }
     if (const auto sliders = lesson_.ChooseSystem(index, form_.Sliders().chartScale)) {
         // Through the sliders' own change handlers, as if the student had moved them.
         applyingSystem_ = true;
         form_.SetSliders(*sliders);
         applyingSystem_ = false;
     }
-    if (panel_->SystemChoice()->currentIndex() != lesson_.SystemIndex()) {
-        panel_->SystemChoice()->setCurrentIndex(lesson_.SystemIndex());
-    }
+    ShowSystemChoice();
     ShowEvaluation();
     ShowFit();
     RedrawChartMarks();
     emit SystemChosen();
+}
+
+void Instruments::ShowSystemChoice() {
+    const auto builtIn = lesson_.BuiltInMeasurements();
+    const int shown =
+        builtIn ? int(RealSystems().size()) + 1 + int(*builtIn) : lesson_.SystemIndex();
+    if (panel_->SystemChoice()->currentIndex() != shown) {
+        panel_->SystemChoice()->setCurrentIndex(shown);
+    }
 }
 
 } // namespace doppelstern

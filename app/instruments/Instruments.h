@@ -37,8 +37,11 @@ public:
     void MovePointer(std::optional<QPoint> point);
     void ClearMarkers();
 
-    // 0 is the model without units; 1... the real systems in their listed order.
+    // 0 is the model without units; 1... the real systems in their listed order, then the
+    // built-in measurements, which the observation desk loads when told by MeasurementsChosen.
     void ChooseSystem(int index);
+    // The choice as the lesson stands: its measurements when they are built in, else its system.
+    void ShowSystemChoice();
 
     // The sliders' values, with the units of the chosen system; also used after a slider moved.
     void ShowEvaluation();
@@ -52,6 +55,8 @@ public:
 signals:
     // A system was chosen, or the model without units.
     void SystemChosen();
+    // Built-in measurements were chosen: their index among BuiltInMeasurementSets().
+    void MeasurementsChosen(std::size_t dataSet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,7 +7,11 @@
 #include "DataFiles.h"
 #include "ErrorGuard.h"
 #include "EvaluationPanel.h"
+#include "FitLibrary.h"
 #include "Instruments.h"
+#include "MeasuredCsv.h"
+#include "MeasuredData.h"
+#include "MeasuredView.h"
 #include "ObservationsBox.h"
 #include "Readings.h"
 #include "StatusLine.h"
@@ -38,6 +42,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -98,9 +103,16 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
             AskOpenPath(tr("Beobachtungen importieren"), tr("CSV-Dateien (*.csv)"));
         if (!path.isEmpty()) {
             ImportObservations(path);
-            status_.Show(tr("Beobachtungen importiert: %1 aus %2")
-                             .arg(lesson_.Observations().size())
-                             .arg(QDir::toNativeSeparators(path)));
+            const QString file = QDir::toNativeSeparators(path);
+            if (const auto& measured = lesson_.Measurements()) {
+                status_.Show(tr("Messungen importiert: %1 aus %2")
+                                 .arg(measured->measurements.size())
+                                 .arg(file));
+            } else {
+                status_.Show(tr("Beobachtungen importiert: %1 aus %2")
+                                 .arg(lesson_.Observations().size())
+                                 .arg(file));
+            }
         }
     });
     OnClick(this, box_->Print, [this] { PrintWithPreview(); });
@@ -135,7 +147,10 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
     connect(point, &QAction::toggled, this, [this](bool on) { csvWithPoint_ = on; });
 
     // The model curve and the fit quality follow the sliders; the observations stay.
-    ConnectGuarded(&form, &TForm1::SlidersChanged, this, [this] { FollowSliders(); });
+    ConnectGuarded(&form, &TForm1::SlidersChanged, this, [this] {
+        fittedCurveShown_ = false;
+        FollowSliders();
+    });
     ConnectGuarded(&form, &TForm1::SweepBegan, this, [this] {
         // Start begins with the orbit at periastron, where the observations' ticks begin too.
         const double anomaly = form_.Simulation().TrueAnomaly;
@@ -143,10 +158,12 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
         Redraw();
     });
     ConnectGuarded(&instruments, &Instruments::SystemChosen, this, [this] {
+        // Measurements leave with the system they were folded for.
         ShowSigmaUnit();
-        ShowFit();
-        FollowSliders();
+        ObservationsChanged();
     });
+    connect(&instruments, &Instruments::MeasurementsChosen, this,
+            [this](std::size_t dataSet) { ErrorGuard::Run([&] { ChooseMeasurements(dataSet); }); });
     ShowSigmaUnit();
     ShowPlan();
     Redraw();
@@ -190,6 +207,7 @@ void ObservationDesk::ShowTask() {
 }
 
 void ObservationDesk::ObservationsChanged() {
+    instruments_.ShowSystemChoice();
     ShowTask();
     ShowFit();
     Redraw();
@@ -211,6 +229,17 @@ void ObservationDesk::ClearObservations() {
 }
 
 void ObservationDesk::FitNow() {
+    if (const auto& measured = lesson_.Measurements()) {
+        const auto outcome = FitMeasurements(*measured);
+        if (!outcome) {
+            return;
+        }
+        lesson_.TakeMeasuredFit(*outcome);
+        fittedCurveShown_ = true;
+        ShowFit();
+        Redraw();
+        return;
+    }
     lesson_.CheckFit();
     if (lesson_.Observations().size() <= ObservationsFittedOffThread) {
         lesson_.Fit();
@@ -221,6 +250,40 @@ void ObservationDesk::FitNow() {
         return;
     }
     ShowFit();
+}
+
+std::optional<KeplerFitOutcome> ObservationDesk::FitMeasurements(const MeasurementSet& data) const {
+    const KeplerFitOptions options = lesson_.MeasuredFitOptions();
+    if (data.measurements.size() <= ObservationsFittedOffThread) {
+        return KeplerFitWithModule(data, options);
+    }
+    return KeplerFitOffThread(&form_, data, options);
+}
+
+void ObservationDesk::ShowMeasurements(MeasurementSet data, std::optional<std::size_t> builtIn) {
+    // Folded with a first fit's T_p and gamma, so that they lie under the sliders' curve at once
+    // and can be matched by eye before the fit is asked for.
+    const auto fold = FitMeasurements(data);
+    if (!fold) {
+        return;
+    }
+    lesson_.ShowMeasurements(std::move(data), *fold, builtIn);
+    fittedCurveShown_ = false;
+    ObservationsChanged();
+}
+
+void ObservationDesk::ChooseMeasurements(std::size_t dataSet) {
+    const BuiltInMeasurements& data = BuiltInMeasurementSets()[dataSet];
+    const auto systems = RealSystems();
+    const auto system = std::find_if(systems.begin(), systems.end(),
+                                     [&](const RealSystem& s) { return s.name == data.system; });
+    instruments_.ChooseSystem(int(system - systems.begin()) + 1);
+    MeasurementSet measurements = Load(data);
+    const QString source = QString::fromStdString(CitedSource(measurements));
+    const std::size_t count = measurements.measurements.size();
+    ShowMeasurements(std::move(measurements), dataSet);
+    status_.Show(
+        tr("%1: %2 Messungen aus %3").arg(Translated(NameOf(data))).arg(count).arg(source));
 }
 
 void ObservationDesk::NewTask(std::uint32_t seed) {
@@ -257,7 +320,9 @@ SweepPhase ObservationDesk::CurrentPhase() const {
 void ObservationDesk::ShowObservations(const SweepPhase& phase) {
     std::vector<ChartObservation> points;
     for (const Observation& o : lesson_.Observations()) {
-        points.push_back({Extended(FoldedTick(o.tick, phase)) * PlotTimeStep, o.velocity, o.sigma});
+        // A measurement between ticks is drawn where it was taken.
+        const Extended ticks = Extended(FoldedTick(o.tick, phase)) + Extended(TicksFromTick(o));
+        points.push_back({ticks * PlotTimeStep, o.velocity, o.sigma});
     }
     instruments_.ShowObservations(std::move(points));
     shownPhase_ = phase;
@@ -284,7 +349,7 @@ void ObservationDesk::FollowSliders() {
         const std::int32_t shownTicks =
             std::max(lastShown, TicksInSpan(lesson_.Plan().spanPeriods));
         const std::int32_t ticks = showCurve ? std::max(last, phase.ticks + shownTicks) : last;
-        const std::vector<CurvePoint> curve = DrawnModelCurve(form_.Sliders(), ticks);
+        const std::vector<CurvePoint> curve = ComparedCurve(ticks);
         if (showCurve) {
             shown.reserve(std::size_t(shownTicks));
             for (std::int32_t x = 1; x <= shownTicks; ++x) {
@@ -297,6 +362,13 @@ void ObservationDesk::FollowSliders() {
     }
     box_->QualityLine->setText(quality);
     instruments_.ShowModelCurve(std::move(shown));
+}
+
+std::vector<CurvePoint> ObservationDesk::ComparedCurve(std::int32_t ticks) const {
+    if (fittedCurveShown_ && lesson_.MeasuredFit()) {
+        return FittedCurve(*lesson_.MeasuredFit(), lesson_.Units(), ticks);
+    }
+    return DrawnModelCurve(form_.Sliders(), ticks);
 }
 
 QString ObservationDesk::AskSavePath(const QString& title, const QString& filter,
@@ -363,8 +435,28 @@ void ObservationDesk::ExportWindowPng(const QString& path) const {
 
 void ObservationDesk::ImportObservations(const QString& path) {
     CheckTableSize(std::uint64_t(QFileInfo(path).size()));
-    lesson_.ImportObservations(ParseObservationsCsv(ReadTextFile(path)).observations);
+    ParsedTable table = ParseTable(ReadTextFile(path));
+    if (table.kind == TableKind::Measurements) {
+        ShowMeasurements(std::move(table.measurements), std::nullopt);
+        return;
+    }
+    lesson_.ImportObservations(std::move(table.observations.observations));
     ObservationsChanged();
+}
+
+QString ObservationDesk::WhatWasObserved() const {
+    if (const auto& measured = lesson_.Measurements()) {
+        return tr("%1 Messungen aus %2")
+            .arg(measured->measurements.size())
+            .arg(QString::fromStdString(CitedSource(*measured)));
+    }
+    const ObservationPlan& plan = lesson_.Plan();
+    const QLocale locale = ShownLocale();
+    return tr("N = %1, Spanne %2 P, σ = %3 %4, Startwert %5")
+        .arg(lesson_.Observations().size())
+        .arg(locale.toString(plan.spanPeriods, 'f', 1),
+             locale.toString(lesson_.Units().Velocity(plan.sigma), 'f', 1), box_->SigmaUnit->text(),
+             QString::number(plan.seed));
 }
 
 ReportContent ObservationDesk::Report() const {
@@ -390,15 +482,7 @@ ReportContent ObservationDesk::Report() const {
     }
     report.notes = panel->Notes();
     if (!lesson_.Observations().empty()) {
-        const ObservationPlan& plan = lesson_.Plan();
-        const QLocale locale = ShownLocale();
-        report.observations << tr("N = %1, Spanne %2 P, σ = %3 %4, Startwert %5")
-                                   .arg(lesson_.Observations().size())
-                                   .arg(locale.toString(plan.spanPeriods, 'f', 1),
-                                        locale.toString(lesson_.Units().Velocity(plan.sigma), 'f',
-                                                        1),
-                                        box_->SigmaUnit->text(), QString::number(plan.seed))
-                            << box_->QualityLine->text();
+        report.observations << WhatWasObserved() << box_->QualityLine->text();
         if (lesson_.CurrentTask()) {
             report.observations << tr("Aufgabe %1").arg(QString::fromStdString(lesson_.TaskCode()));
         }

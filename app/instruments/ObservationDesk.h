@@ -33,7 +33,11 @@ public:
     void ObserveNow();
     void RerollSeed(std::uint32_t seed);
     void ClearObservations();
+    // Observations get the program's fit; published measurements the Keplerian one, with the
+    // system's period.
     void FitNow();
+    // One of BuiltInMeasurementSets(): its system is chosen and its measurements are shown.
+    void ChooseMeasurements(std::size_t dataSet);
     void NewTask(std::uint32_t seed);
     void ResolveTask();
     // A mistyped code throws with the decoder's message and changes nothing.
@@ -45,6 +49,7 @@ public:
     void ExportChartPng(const QString& path) const;
     void ExportScenePng(const QString& path) const;
     void ExportWindowPng(const QString& path) const;
+    // The program's observations or published measurements, told by the file's header.
     void ImportObservations(const QString& path);
     // The chart and the evaluation on one page.
     ReportContent Report() const;
@@ -68,6 +73,15 @@ private:
     void FollowSliders();
     void ShowFit();
     void ShowSigmaUnit();
+    // The Keplerian fit of measurements, off the window's thread when there are many; nothing
+    // when the user cancelled it.
+    std::optional<KeplerFitOutcome> FitMeasurements(const MeasurementSet& data) const;
+    void ShowMeasurements(MeasurementSet data, std::optional<std::size_t> builtIn);
+    // The curve the quality line compares with and the model-curve overlay shows: the fitted
+    // orbit just after a fit of measurements, the sliders' curve otherwise.
+    std::vector<CurvePoint> ComparedCurve(std::int32_t ticks) const;
+    // The printout's line of what was observed: the plan, or the measurements and their source.
+    QString WhatWasObserved() const;
     QString AskSavePath(const QString& title, const QString& filter, const QString& name);
     QString AskOpenPath(const QString& title, const QString& filter);
     // A file written or read through a dialog: said in the status line, and its folder is where
@@ -90,6 +104,8 @@ private:
     bool csvWithPoint_ = false;
     // The orbit's anomaly where the chart's current sweep began; none in the first sweep.
     std::optional<double> sweepAnomaly_;
+    // The fitted orbit is shown until a slider moves, then the sliders' curve again.
+    bool fittedCurveShown_ = false;
     // The phase the observations are drawn at.
     SweepPhase shownPhase_;
 };

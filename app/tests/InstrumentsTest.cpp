@@ -294,24 +294,38 @@ private slots:
     void panelFitsItsColumn_data() {
         QTest::addColumn<bool>("english");
         QTest::addColumn<int>("system");
-        QTest::newRow("Deutsch, Gaia BH2") << false << 2;
-        QTest::newRow("Deutsch, A0620-00") << false << 3;
-        QTest::newRow("English, Gaia BH2") << true << 2;
-        QTest::newRow("English, A0620-00") << true << 3;
+        // Or the fit of Gaia BH1's measurements, whose lines are the panel's longest.
+        QTest::addColumn<bool>("measured");
+        QTest::newRow("Deutsch, Gaia BH2") << false << 2 << false;
+        QTest::newRow("Deutsch, A0620-00") << false << 3 << false;
+        QTest::newRow("English, Gaia BH2") << true << 2 << false;
+        QTest::newRow("English, A0620-00") << true << 3 << false;
+        QTest::newRow("Deutsch, Gaia BH1 gemessen") << false << 1 << true;
+        QTest::newRow("English, Gaia BH1 measured") << true << 1 << true;
     }
     void panelFitsItsColumn() {
         QFETCH(bool, english);
         QFETCH(int, system);
+        QFETCH(bool, measured);
         const LanguageScope language(english ? Language::English : Language::German);
         MeasuredWorld w(0);
         w.instruments.ChooseSystem(system);
-        w.form.ScrollBar1->setValue(90);
-        w.form.ScrollBar2->setValue(330);
-        w.form.ScrollBar3->setValue(90);
-        // A resolved task fitted, for the lines of the fit and the hidden values beside.
-        w.desk.NewTask(1);
-        w.desk.FitNow();
-        w.desk.ResolveTask();
+        if (measured) {
+            // The measurements fitted, then the sliders moved off the system, for the note
+            // that says so.
+            w.desk.ChooseMeasurements(0);
+            w.desk.FitNow();
+            QVERIFY(w.lesson.MeasuredFit());
+            w.form.ScrollBar2->setValue(330);
+        } else {
+            w.form.ScrollBar1->setValue(90);
+            w.form.ScrollBar2->setValue(330);
+            w.form.ScrollBar3->setValue(90);
+            // A resolved task fitted, for the lines of the fit and the hidden values beside.
+            w.desk.NewTask(1);
+            w.desk.FitNow();
+            w.desk.ResolveTask();
+        }
         ChartSample high, low;
         high.periods = 999.996;
         high.velocity = 411.35;

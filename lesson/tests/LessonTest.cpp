@@ -1,5 +1,7 @@
 #include "Lesson.h"
 #include "Constants.h"
+#include "KeplerFit.h"
+#include "MeasuredData.h"
 #include "Text.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,42 @@ ChartSample At(int tick) {
     s.plotTime = Extended(tick) * PlotTimeStep;
     s.velocity = tick;
     return s;
+}
+
+// Measurements are folded on a system's period, so they need one, and a fit that went through;
+// a refusal leaves the observations as they were. Another system takes them away.
+TEST(Lesson, MeasurementsComeWithTheirSystemAndAFit) {
+    Lesson lesson = WithoutFit();
+    lesson.Observe(SliderPositions{60, 120, 45, 100, 3});
+    const auto observed = lesson.Observations();
+    const MeasurementSet gaia = Load(BuiltInMeasurementSets()[0]);
+    const KeplerFitOutcome refused{std::nullopt, FitRefusal::NoSolution};
+    EXPECT_NE(Refusal([&] { lesson.ShowMeasurements(gaia, refused); }).find("System"),
+              std::string::npos);
+    lesson.ChooseSystem(1, 3);
+    lesson.Observe(SliderPositions{60, 120, 45, 100, 3});
+    EXPECT_EQ(Refusal([&] { lesson.ShowMeasurements(gaia, refused); }),
+              "Die Anpassung ist nicht gelungen");
+    EXPECT_FALSE(lesson.Measurements());
+    EXPECT_EQ(lesson.Observations(), observed);
+
+    const KeplerFitOutcome fit = FitKeplerOrbit(gaia, lesson.MeasuredFitOptions());
+    EXPECT_EQ(lesson.MeasuredFitOptions().periodDays, lesson.System()->periodDays);
+    lesson.ShowMeasurements(gaia, fit, 0);
+    EXPECT_EQ(lesson.Observations().size(), gaia.measurements.size());
+    EXPECT_EQ(lesson.BuiltInMeasurements(), 0u);
+    // Shown, not yet fitted for the student.
+    EXPECT_FALSE(lesson.MeasuredFit());
+    lesson.TakeMeasuredFit(fit);
+    ASSERT_TRUE(lesson.MeasuredFit());
+    EXPECT_NEAR(lesson.MeasuredFit()->semiAmplitude.value, 66.7, 1.2);
+
+    lesson.ChooseSystem(2, 3);
+    EXPECT_FALSE(lesson.Measurements());
+    EXPECT_FALSE(lesson.MeasuredFit());
+    EXPECT_FALSE(lesson.BuiltInMeasurements());
+    EXPECT_TRUE(lesson.Observations().empty());
+    EXPECT_EQ(Refusal([&] { lesson.TakeMeasuredFit(fit); }), "Es gibt keine Messungen anzupassen");
 }
 
 TEST(Lesson, MarkersTakeAThenBThenTheNearerMoves) {
