@@ -1182,78 +1182,78 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     </message>
     <message>
         <location filename="../instruments/ObservationsBox.cpp" line="63" />
-        <location filename="../instruments/ObservationsBox.cpp" line="77" />
+        <location filename="../instruments/ObservationsBox.cpp" line="79" />
         <source>Code der Aufgabe</source>
         <translation>Code of the task</translation>
     </message>
     <message>
         <location filename="../instruments/ObservationsBox.cpp" line="65" />
-        <location filename="../instruments/ObservationsBox.cpp" line="79" />
+        <location filename="../instruments/ObservationsBox.cpp" line="81" />
         <source>Exportieren</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="69" />
+        <location filename="../instruments/ObservationsBox.cpp" line="71" />
         <source>Importieren…</source>
         <translation>Import…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="70" />
+        <location filename="../instruments/ObservationsBox.cpp" line="72" />
         <source>Drucken…</source>
         <translation>Print…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="73" />
+        <location filename="../instruments/ObservationsBox.cpp" line="75" />
         <source>Anzahl der Beobachtungen</source>
         <translation>Number of observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="74" />
+        <location filename="../instruments/ObservationsBox.cpp" line="76" />
         <source>Zeitspanne in Perioden</source>
         <translation>Time span in periods</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="75" />
+        <location filename="../instruments/ObservationsBox.cpp" line="77" />
         <source>Streuung der Messungen</source>
         <translation>Scatter of the measurements</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="76" />
+        <location filename="../instruments/ObservationsBox.cpp" line="78" />
         <source>Startwert des Zufallsgenerators</source>
         <translation>Seed of the random generator</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="78" />
+        <location filename="../instruments/ObservationsBox.cpp" line="80" />
         <source>Güte der Modellkurve</source>
         <translation>Quality of the model curve</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="86" />
+        <location filename="../instruments/ObservationsBox.cpp" line="88" />
         <source>Beobachtungen</source>
         <translation>Observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="87" />
+        <location filename="../instruments/ObservationsBox.cpp" line="89" />
         <source>Anzahl N</source>
         <translation>Number N</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="89" />
+        <location filename="../instruments/ObservationsBox.cpp" line="91" />
         <source>Spanne (P)</source>
         <translation>Span (P)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="91" />
+        <location filename="../instruments/ObservationsBox.cpp" line="93" />
         <source>Streuung σ</source>
         <translation>Scatter σ</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="94" />
+        <location filename="../instruments/ObservationsBox.cpp" line="96" />
         <source>Startwert</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="105" />
+        <location filename="../instruments/ObservationsBox.cpp" line="107" />
         <source>Code</source>
         <translation>Code</translation>
     </message>
