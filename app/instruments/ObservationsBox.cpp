@@ -62,7 +62,8 @@ ObservationsBox::ObservationsBox(QWidget* parent) : QFrame(parent) {
     TaskCode->setReadOnly(true);
     TaskCode->setPlaceholderText(tr("Code der Aufgabe"));
     Export = Named(new QToolButton(this), "Export");
-    Export->setText(tr("Exportieren") + QStringLiteral(" ▾"));
+    // U+25BC, which the program's Liberation Sans has: no fallback font for one glyph.
+    Export->setText(tr("Exportieren") + QStringLiteral(" ▼"));
     Export->setPopupMode(QToolButton::InstantPopup);
     // Never narrower than its caption, the menu's arrow included, with a margin.
     Export->setMinimumWidth(Export->fontMetrics().horizontalAdvance(Export->text()) + 10);
