@@ -534,7 +534,8 @@ void RunControlTest::partialRepaintsShowWhatAFullRepaintShows() {
         // A turn steps with every tick here, so that it ends within the run.
         world.Fire(f.Timer2);
         world.Fire(f.Timer4);
-        QVERIFY2(QTest::qWaitFor(screenShowsAFullRepaint, 1000),
+        // Five seconds: under the sanitizers on a loaded machine a repaint can take over one.
+        QVERIFY2(QTest::qWaitFor(screenShowsAFullRepaint, 5000),
                  qPrintable(QStringLiteral("tick %1").arg(tick)));
     }
     QVERIFY(f.Button11->isEnabled());
