@@ -84,7 +84,10 @@ std::string SourceText(const std::vector<std::string_view>& lines, std::size_t h
         if (!line.empty() && line.front() == ' ') {
             line.remove_prefix(1);
         }
-        source += (source.empty() ? "" : "\n") + std::string(line);
+        if (!source.empty()) {
+            source += '\n';
+        }
+        source.append(line);
     }
     return source;
 }
