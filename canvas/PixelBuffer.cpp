@@ -21,7 +21,7 @@ PixelBuffer::PixelBuffer(int width, int height, PixelFormat format)
     }
     bytesPerLine_ =
         (std::size_t(width) * std::size_t(BytesPerPixelOf(format)) + 3) & ~std::size_t(3);
-    words_.assign(bytesPerLine_ / 4 * std::size_t(height), 0);
+    words_.resize(bytesPerLine_ / 4 * std::size_t(height));
 }
 
 int PixelBuffer::BytesPerPixel() const {

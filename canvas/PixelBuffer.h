@@ -2,6 +2,7 @@
 
 #include "Colour.h"
 #include "Geometry.h"
+#include "ZeroedAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,8 +62,9 @@ private:
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Rgb32;
     std::size_t bytesPerLine_ = 0;
-    // Kept as words, so that 32-bit pixels are words and every row is aligned for them.
-    std::vector<std::uint32_t> words_;
+    // Kept as words, so that 32-bit pixels are words and every row is aligned for them; zeroed
+    // by the allocator, not by a pass over them.
+    std::vector<std::uint32_t, ZeroedAllocator<std::uint32_t>> words_;
 };
 
 } // namespace doppelstern

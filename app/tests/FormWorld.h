@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 namespace doppelstern::testing {
@@ -19,6 +20,13 @@ class TimerHold : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
 };
+
+// The rows of a test run once in each of the program's languages: a bool column "english".
+inline void AddLanguageRows() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Deutsch") << false;
+    QTest::newRow("English") << true;
+}
 
 // Reports errors into a list instead of the modal box, for as long as it lives.
 struct ErrorRecorder {

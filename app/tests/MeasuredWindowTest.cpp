@@ -172,11 +172,7 @@ private slots:
 
     // "Anpassen" fits the orbit with Gaia BH1's period and shows the published K and f(M) within
     // their uncertainties, with M min and what it means.
-    void theFitShowsThePublishedOrbit_data() {
-        QTest::addColumn<bool>("english");
-        QTest::newRow("Deutsch") << false;
-        QTest::newRow("English") << true;
-    }
+    void theFitShowsThePublishedOrbit_data() { testing::AddLanguageRows(); }
     void theFitShowsThePublishedOrbit() {
         QFETCH(bool, english);
         const LanguageScope language(english ? Language::English : Language::German);

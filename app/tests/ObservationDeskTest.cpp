@@ -494,11 +494,7 @@ private slots:
     // The printed page reads on paper: its words are about 10 pt high, whatever the printer's
     // resolution, and it holds the system, the observations' plan, the markers, the fit, a line
     // for the student's name and the chart's axes with numbers, in both languages.
-    void thePrintedPageReadsOnPaper_data() {
-        QTest::addColumn<bool>("english");
-        QTest::newRow("Deutsch") << false;
-        QTest::newRow("English") << true;
-    }
+    void thePrintedPageReadsOnPaper_data() { testing::AddLanguageRows(); }
     void thePrintedPageReadsOnPaper() {
         QFETCH(bool, english);
         const LanguageScope language(english ? Language::English : Language::German);
@@ -578,11 +574,7 @@ private slots:
         QVERIFY2(zoom >= 0.5, qPrintable(QString::number(zoom)));
     }
 
-    void theBoxFitsItsColumn_data() {
-        QTest::addColumn<bool>("english");
-        QTest::newRow("Deutsch") << false;
-        QTest::newRow("English") << true;
-    }
+    void theBoxFitsItsColumn_data() { testing::AddLanguageRows(); }
     void theBoxFitsItsColumn() {
         QFETCH(bool, english);
         const LanguageScope language(english ? Language::English : Language::German);

@@ -218,9 +218,7 @@ void RunControlTest::fontsAndColours() {
 }
 
 void RunControlTest::labelsDoNotClipTheirText_data() {
-    QTest::addColumn<bool>("english");
-    QTest::newRow("German") << false;
-    QTest::newRow("English") << true;
+    testing::AddLanguageRows();
 }
 
 void RunControlTest::labelsDoNotClipTheirText() {

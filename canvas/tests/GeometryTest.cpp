@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace doppelstern {
@@ -68,6 +69,23 @@ TEST(PixelBuffer, KeepsTheWordLayoutOfRgb32Pictures) {
     }
     EXPECT_EQ(picture.Pixel(1, 1), 0xff010203u);
     EXPECT_EQ(picture.Pixel(0, 0), 0u) << "a new picture is all zero";
+}
+
+// The memory of a new picture is zeroed by the allocator rather than by a pass over it; memory
+// given back by an earlier picture of the same size, small or large, must not show through.
+TEST(PixelBuffer, ANewPictureIsZeroEvenWhereAnOldOneLay) {
+    for (const int side : {4, 300}) {
+        {
+            PixelBuffer old(side, side, PixelFormat::Rgb32);
+            old.Fill(OpaqueRgb(255, 255, 255));
+        }
+        const PixelBuffer fresh(side, side, PixelFormat::Rgb32);
+        const std::uint8_t* bytes = fresh.Bits();
+        EXPECT_TRUE(std::all_of(bytes, bytes + fresh.SizeInBytes(), [](auto b) { return b == 0; }))
+            << side << " x " << side;
+        const PixelBuffer copy = fresh;
+        EXPECT_EQ(copy, fresh);
+    }
 }
 
 struct StoredCase {
