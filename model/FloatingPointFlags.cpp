@@ -20,6 +20,10 @@ int Ours(int hardware) {
 
 } // namespace
 
+bool DoubleArithmeticRaisesFlags() {
+    return true;
+}
+
 void RaiseFloatingPointFlags(int flags) {
     std::feraiseexcept(Hardware(flags));
 }
@@ -40,6 +44,10 @@ namespace {
 thread_local int raised = 0;
 
 } // namespace
+
+bool DoubleArithmeticRaisesFlags() {
+    return false;
+}
 
 void RaiseFloatingPointFlags(int flags) {
     raised |= flags & AllFloatingPointFlags;

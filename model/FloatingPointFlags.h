@@ -20,6 +20,10 @@ void RaiseFloatingPointFlags(int flags);
 int TestFloatingPointFlags(int flags);
 void ClearFloatingPointFlags(int flags);
 
+// Whether plain double arithmetic raises the flags too (the processor's flags), or only the
+// software extended number does (WebAssembly).
+bool DoubleArithmeticRaisesFlags();
+
 constexpr int AllFloatingPointFlags = InvalidOperation | DivisionByZero | Overflow;
 
 } // namespace doppelstern
