@@ -1,12 +1,17 @@
-// The software extended number: Boost rounds the arithmetic and, at more bits, computes the
-// transcendental functions, and this file raises the floating-point exceptions that the x87 unit
-// would raise, so that the model's error checks see the same failures on every processor.
+// The software extended number: Boost rounds the arithmetic; the transcendental functions come
+// correctly rounded from MPFR where it is at hand, and otherwise (WebAssembly) from Boost at more
+// bits, rounded once. This file raises the floating-point exceptions that the x87 unit would
+// raise, so that the model's error checks see the same failures on every processor.
 
 #include "Extended.h"
 
 #include "FloatingPointFlags.h"
 
+#if DOPPELSTERN_EXTENDED_WITH_MPFR
+#include <mpfr.h>
+#else
 #include <boost/math/constants/constants.hpp>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -107,6 +112,112 @@ private:
     std::size_t next_ = 0;
 };
 
+struct SineCosine {
+    Extended sine;
+    Extended cosine;
+};
+
+#if DOPPELSTERN_EXTENDED_WITH_MPFR
+
+// MPFR at the format's precision, with its numbers set up once per thread. The significand
+// travels as one 64-bit integer with a power of two, exact whatever long double is.
+class Mpfr {
+public:
+    Mpfr() {
+        for (mpfr_t* n : {&x_, &y_, &sine_}) {
+            mpfr_init2(*n, 64);
+        }
+    }
+    ~Mpfr() {
+        for (mpfr_t* n : {&x_, &y_, &sine_}) {
+            mpfr_clear(*n);
+        }
+    }
+    Mpfr(const Mpfr&) = delete;
+    Mpfr& operator=(const Mpfr&) = delete;
+
+    // MPFR computes both for little more than one.
+    SineCosine SineAndCosine(const Number& x) {
+        Set(x_, x);
+        mpfr_sin_cos(sine_, x_, x_, MPFR_RNDN);
+        return SineCosine{Get(sine_), Get(x_)};
+    }
+
+    Extended Power(const Number& base, const Number& exponent) {
+        Set(x_, base);
+        Set(y_, exponent);
+        mpfr_pow(x_, x_, y_, MPFR_RNDN);
+        return Get(x_);
+    }
+
+private:
+    static void Set(mpfr_t target, const Number& x) {
+        if (IsNan(x)) {
+            mpfr_set_nan(target);
+        } else if (IsInf(x)) {
+            mpfr_set_inf(target, x < 0 ? -1 : 1);
+        } else if (x == 0) {
+            mpfr_set_zero(target, x.backend().sign() ? -1 : 1);
+        } else {
+            // x = significand * 2^(exponent - 63), the significand's top bit set.
+            const auto& backend = x.backend();
+            const std::uintmax_t significand = Significand(x);
+            mpfr_set_uj_2exp(target, significand, backend.exponent() - 63, MPFR_RNDN);
+            if (backend.sign()) {
+                mpfr_neg(target, target, MPFR_RNDN);
+            }
+        }
+    }
+
+    Extended Get(const mpfr_t source) {
+        if (mpfr_nan_p(source)) {
+            return Extended(std::numeric_limits<Number>::quiet_NaN());
+        }
+        if (mpfr_inf_p(source)) {
+            const Number inf = std::numeric_limits<Number>::infinity();
+            return Extended(mpfr_signbit(source) ? Number(-inf) : inf);
+        }
+        if (mpfr_zero_p(source)) {
+            return Extended(mpfr_signbit(source) ? Number(-Number(0)) : Number(0));
+        }
+        // source = m * 2^e with m in [0.5, 1); scaled by 2^(64 - e) it is the significand.
+        const mpfr_exp_t e = mpfr_get_exp(source);
+        mpfr_mul_2si(y_, source, 64 - e, MPFR_RNDN);
+        mpfr_abs(y_, y_, MPFR_RNDN);
+        const std::uintmax_t significand = mpfr_get_uj(y_, MPFR_RNDN);
+        Number value;
+        auto& backend = value.backend();
+        if constexpr (sizeof(Limb) >= 8) {
+            backend.bits() = static_cast<Limb>(significand);
+        } else {
+            backend.bits() = significand;
+        }
+        backend.exponent() = static_cast<Number::backend_type::exponent_type>(e - 1);
+        backend.sign() = mpfr_signbit(source) != 0;
+        return Extended(value);
+    }
+
+    mpfr_t x_;
+    mpfr_t y_;
+    mpfr_t sine_;
+};
+
+Mpfr& ThisThreadsMpfr() {
+    // See ThisThreadsFunctions for the storage model.
+    static thread_local Mpfr mpfr;
+    return mpfr;
+}
+
+SineCosine ComputeSineAndCosine(const Number& x) {
+    return ThisThreadsMpfr().SineAndCosine(x);
+}
+
+Extended ComputePower(const Number& base, const Number& exponent) {
+    return ThisThreadsMpfr().Power(base, exponent);
+}
+
+#else
+
 // The transcendental functions come from Boost at 128 bits and are rounded once to the format:
 // 64 guard bits put the rounding where a correctly rounded result has it, and the same integer
 // arithmetic gives the same bits on every processor (checked against MPFR's correctly rounded
@@ -122,11 +233,6 @@ using ReductionNumber = boost::multiprecision::number<
     boost::multiprecision::backends::cpp_bin_float<
         192, boost::multiprecision::backends::digit_base_2, void, std::int32_t>,
     boost::multiprecision::et_off>;
-
-struct SineCosine {
-    Extended sine;
-    Extended cosine;
-};
 
 SineCosine ComputeSineAndCosine(const Number& x) {
     if (!IsFinite(x)) {
@@ -156,6 +262,12 @@ SineCosine ComputeSineAndCosine(const Number& x) {
     }
 }
 
+Extended ComputePower(const Number& base, const Number& exponent) {
+    return Extended(Number(Wide(pow(Wide(base), Wide(exponent)))));
+}
+
+#endif
+
 // The results of recent arguments, kept per thread.
 class RecentFunctions {
 public:
@@ -169,8 +281,7 @@ public:
         if (const Extended* known = powers_.Find(arguments)) {
             return *known;
         }
-        const Wide power = pow(Wide(base), Wide(exponent));
-        return powers_.Remember(arguments, Extended(Number(power)));
+        return powers_.Remember(arguments, ComputePower(base, exponent));
     }
 
 private:
