@@ -1,14 +1,20 @@
-// The software extended number: Boost rounds the arithmetic, MPFR the transcendental functions,
-// and this file raises the floating-point exceptions that the x87 unit would raise, so that the
-// model's error checks see the same failures on every processor.
+// The software extended number: Boost rounds the arithmetic; the transcendental functions come
+// correctly rounded from MPFR where it is at hand, and otherwise (WebAssembly) from Boost at more
+// bits, rounded once. This file raises the floating-point exceptions that the x87 unit would
+// raise, so that the model's error checks see the same failures on every processor.
 
 #include "Extended.h"
 
+#include "FloatingPointFlags.h"
+
+#if DOPPELSTERN_EXTENDED_WITH_MPFR
 #include <mpfr.h>
+#else
+#include <boost/math/constants/constants.hpp>
+#endif
 
 #include <algorithm>
 #include <array>
-#include <cfenv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -37,9 +43,9 @@ bool IsFinite(const Number& x) {
 // What an IEEE operation raises for a result that came from the given operands.
 Extended Checked(const Number& result, const Number& a, const Number& b) {
     if (IsNan(result) && !IsNan(a) && !IsNan(b)) {
-        std::feraiseexcept(FE_INVALID);
+        RaiseFloatingPointFlags(InvalidOperation);
     } else if (IsInf(result) && IsFinite(a) && IsFinite(b)) {
-        std::feraiseexcept(FE_OVERFLOW);
+        RaiseFloatingPointFlags(Overflow);
     }
     return Extended(result);
 }
@@ -106,6 +112,13 @@ private:
     std::size_t next_ = 0;
 };
 
+struct SineCosine {
+    Extended sine;
+    Extended cosine;
+};
+
+#if DOPPELSTERN_EXTENDED_WITH_MPFR
+
 // MPFR at the format's precision, with its numbers set up once per thread. The significand
 // travels as one 64-bit integer with a power of two, exact whatever long double is.
 class Mpfr {
@@ -123,38 +136,21 @@ public:
     Mpfr(const Mpfr&) = delete;
     Mpfr& operator=(const Mpfr&) = delete;
 
-    // The cosine and the sine come together: MPFR computes both for little more than one, and
-    // the formulas nearly always ask for the other one next.
-    Extended Cosine(const Number& x) { return SineAndCosine(x).cosine; }
-    Extended Sine(const Number& x) { return SineAndCosine(x).sine; }
+    // MPFR computes both for little more than one.
+    SineCosine SineAndCosine(const Number& x) {
+        Set(x_, x);
+        mpfr_sin_cos(sine_, x_, x_, MPFR_RNDN);
+        return SineCosine{Get(sine_), Get(x_)};
+    }
 
     Extended Power(const Number& base, const Number& exponent) {
-        const PowerArguments arguments{base, exponent};
-        if (const Extended* known = powers_.Find(arguments)) {
-            return *known;
-        }
         Set(x_, base);
         Set(y_, exponent);
         mpfr_pow(x_, x_, y_, MPFR_RNDN);
-        return powers_.Remember(arguments, Get(x_));
+        return Get(x_);
     }
 
 private:
-    struct SineCosine {
-        Extended sine;
-        Extended cosine;
-    };
-
-    const SineCosine& SineAndCosine(const Number& x) {
-        const Argument argument{x};
-        if (const SineCosine* known = angles_.Find(argument)) {
-            return *known;
-        }
-        Set(x_, x);
-        mpfr_sin_cos(sine_, x_, x_, MPFR_RNDN);
-        return angles_.Remember(argument, SineCosine{Get(sine_), Get(x_)});
-    }
-
     static void Set(mpfr_t target, const Number& x) {
         if (IsNan(x)) {
             mpfr_set_nan(target);
@@ -204,16 +200,109 @@ private:
     mpfr_t x_;
     mpfr_t y_;
     mpfr_t sine_;
+};
+
+Mpfr& ThisThreadsMpfr() {
+    // See ThisThreadsFunctions for the storage model.
+    static thread_local Mpfr mpfr;
+    return mpfr;
+}
+
+SineCosine ComputeSineAndCosine(const Number& x) {
+    return ThisThreadsMpfr().SineAndCosine(x);
+}
+
+Extended ComputePower(const Number& base, const Number& exponent) {
+    return ThisThreadsMpfr().Power(base, exponent);
+}
+
+#else
+
+// The transcendental functions come from Boost at 128 bits and are rounded once to the format:
+// 64 guard bits put the rounding where a correctly rounded result has it, and the same integer
+// arithmetic gives the same bits on every processor (checked against MPFR's correctly rounded
+// results on the program's angles and powers, bit for bit).
+using Wide = boost::multiprecision::number<
+    boost::multiprecision::backends::cpp_bin_float<
+        128, boost::multiprecision::backends::digit_base_2, void, std::int32_t>,
+    boost::multiprecision::et_off>;
+// An angle near a multiple of pi/2 loses as many leading bits in the reduction as it shares with
+// that multiple (up to about 64 for the format), so the reduction takes pi/2 to 192 bits; Boost
+// reducing at 128 bits missed the correctly rounded result in one case in twenty there.
+using ReductionNumber = boost::multiprecision::number<
+    boost::multiprecision::backends::cpp_bin_float<
+        192, boost::multiprecision::backends::digit_base_2, void, std::int32_t>,
+    boost::multiprecision::et_off>;
+
+SineCosine ComputeSineAndCosine(const Number& x) {
+    if (!IsFinite(x)) {
+        const Extended nan(std::numeric_limits<Number>::quiet_NaN());
+        return {nan, nan};
+    }
+    if (x == 0) {
+        // The reduction below would turn -0 into +0, whose sine has the other sign.
+        return {Extended(x), Extended(1)};
+    }
+    static const ReductionNumber halfPi = boost::math::constants::half_pi<ReductionNumber>();
+    const ReductionNumber angle(x);
+    const ReductionNumber quarterTurns = round(angle / halfPi);
+    const Wide reduced(ReductionNumber(angle - quarterTurns * halfPi));
+    const Wide sine = sin(reduced);
+    const Wide cosine = cos(reduced);
+    // sin(r + q pi/2) for q = 0, 1, 2, 3 is sin r, cos r, -sin r, -cos r (and -3 & 3 == 1).
+    switch (fmod(quarterTurns, ReductionNumber(4)).convert_to<int>() & 3) {
+    case 0:
+        return {Extended(Number(sine)), Extended(Number(cosine))};
+    case 1:
+        return {Extended(Number(cosine)), Extended(Number(Wide(-sine)))};
+    case 2:
+        return {Extended(Number(Wide(-sine))), Extended(Number(Wide(-cosine)))};
+    default:
+        return {Extended(Number(Wide(-cosine))), Extended(Number(sine))};
+    }
+}
+
+Extended ComputePower(const Number& base, const Number& exponent) {
+    return Extended(Number(Wide(pow(Wide(base), Wide(exponent)))));
+}
+
+#endif
+
+// The results of recent arguments, kept per thread.
+class RecentFunctions {
+public:
+    // The cosine and the sine come together: they share the reduction, and the formulas nearly
+    // always ask for the other one next.
+    Extended Cosine(const Number& x) { return SineAndCosine(x).cosine; }
+    Extended Sine(const Number& x) { return SineAndCosine(x).sine; }
+
+    Extended Power(const Number& base, const Number& exponent) {
+        const PowerArguments arguments{base, exponent};
+        if (const Extended* known = powers_.Find(arguments)) {
+            return *known;
+        }
+        return powers_.Remember(arguments, ComputePower(base, exponent));
+    }
+
+private:
+    const SineCosine& SineAndCosine(const Number& x) {
+        const Argument argument{x};
+        if (const SineCosine* known = angles_.Find(argument)) {
+            return *known;
+        }
+        return angles_.Remember(argument, ComputeSineAndCosine(x));
+    }
+
     RecentResults<Argument, SineCosine, 8> angles_;
     RecentResults<PowerArguments, Extended, 4> powers_;
 };
 
-Mpfr& ThisThreadsMpfr() {
+RecentFunctions& ThisThreadsFunctions() {
     // The compiler's own choice of thread-storage model: the linker makes it direct in the
     // program, and it stays loadable in the fit module, where an initial-exec model would need
     // static thread storage that glibc grants a loaded module only while some is left.
-    static thread_local Mpfr mpfr;
-    return mpfr;
+    static thread_local RecentFunctions functions;
+    return functions;
 }
 
 } // namespace
@@ -221,7 +310,7 @@ Mpfr& ThisThreadsMpfr() {
 Extended::operator double() const {
     const double result = value_.convert_to<double>();
     if (std::isinf(result) && IsFinite(value_)) {
-        std::feraiseexcept(FE_OVERFLOW);
+        RaiseFloatingPointFlags(Overflow);
     }
     return result;
 }
@@ -240,7 +329,7 @@ Extended operator*(const Extended& a, const Extended& b) {
 
 Extended operator/(const Extended& a, const Extended& b) {
     if (b.value_ == 0 && IsFinite(a.value_) && a.value_ != 0) {
-        std::feraiseexcept(FE_DIVBYZERO);
+        RaiseFloatingPointFlags(DivisionByZero);
         return Extended(a.value_ / b.value_);
     }
     return Checked(a.value_ / b.value_, a.value_, b.value_);
@@ -252,22 +341,22 @@ std::ostream& operator<<(std::ostream& out, const Extended& value) {
 
 Extended Cos(const Extended& x) {
     if (IsInf(x.Value())) {
-        std::feraiseexcept(FE_INVALID);
+        RaiseFloatingPointFlags(InvalidOperation);
     }
-    return ThisThreadsMpfr().Cosine(x.Value());
+    return ThisThreadsFunctions().Cosine(x.Value());
 }
 
 Extended Sin(const Extended& x) {
     if (IsInf(x.Value())) {
-        std::feraiseexcept(FE_INVALID);
+        RaiseFloatingPointFlags(InvalidOperation);
     }
-    return ThisThreadsMpfr().Sine(x.Value());
+    return ThisThreadsFunctions().Sine(x.Value());
 }
 
 Extended Sqrt(const Extended& x) {
     // Boost's square root of the format is correctly rounded, as the x87 one is.
     if (x.Value() < 0) {
-        std::feraiseexcept(FE_INVALID);
+        RaiseFloatingPointFlags(InvalidOperation);
     }
     static thread_local RecentResults<Argument, Extended, 4> roots;
     const Argument argument{x.Value()};
@@ -281,13 +370,13 @@ Extended Pow(const Extended& base, const Extended& exponent) {
     const Number& b = base.Value();
     const Number& e = exponent.Value();
     if (b == 0 && e < 0) {
-        std::feraiseexcept(FE_DIVBYZERO);
+        RaiseFloatingPointFlags(DivisionByZero);
     } else if (b < 0 && IsFinite(e) && trunc(e) != e) {
-        std::feraiseexcept(FE_INVALID);
+        RaiseFloatingPointFlags(InvalidOperation);
     }
-    const Extended result = ThisThreadsMpfr().Power(b, e);
+    const Extended result = ThisThreadsFunctions().Power(b, e);
     if (IsInf(result.Value()) && IsFinite(b) && IsFinite(e) && b != 0) {
-        std::feraiseexcept(FE_OVERFLOW);
+        RaiseFloatingPointFlags(Overflow);
     }
     return result;
 }

@@ -8,8 +8,10 @@
 // (ARM, where long double has 113 or 53 significand bits, and MSVC) the build option
 // DOPPELSTERN_PORTABLE_EXTENDED makes it a software number of the same format: Boost's
 // cpp_bin_float rounds + - * / and the square root correctly, as the x87 unit does, and cos, sin
-// and pow come correctly rounded from MPFR at 64 bits. The software number raises the same
-// floating-point exceptions as the hardware would, so errors reach the user the same way.
+// and pow come correctly rounded from MPFR at 64 bits, or in WebAssembly, where MPFR is not
+// packaged, from Boost at 128 bits rounded once to 64 (the same bits on the program's arguments).
+// The software number raises the same floating-point exceptions as the hardware would, so errors
+// reach the user the same way.
 //
 // Everything outside this header and its implementation file is written once for both:
 //   DOPPELSTERN_EXTENDED(3.25)       a decimal constant, rounded once to the format

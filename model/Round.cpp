@@ -1,6 +1,7 @@
 #include "Round.h"
 
-#include <cfenv>
+#include "FloatingPointFlags.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -27,19 +28,19 @@ std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
 }
 
 void ClearFloatingPointErrors() {
-    std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    ClearFloatingPointFlags(AllFloatingPointFlags);
 }
 
 void RaiseFloatingPointErrors() {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const int raised = TestFloatingPointFlags(AllFloatingPointFlags);
     if (raised == 0) {
         return;
     }
     ClearFloatingPointErrors();
-    if (raised & FE_INVALID) {
+    if (raised & InvalidOperation) {
         throw std::domain_error("Ungültige Gleitkommaoperation");
     }
-    if (raised & FE_DIVBYZERO) {
+    if (raised & DivisionByZero) {
         throw std::domain_error("Gleitkommadivision durch Null");
     }
     throw std::overflow_error("Gleitkommaüberlauf");

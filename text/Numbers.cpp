@@ -1,7 +1,10 @@
 #include "Numbers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace doppelstern {
@@ -34,6 +37,8 @@ std::string Localised(const std::string& plain, const NumberFormat& format) {
     return out;
 }
 
+#if defined(__cpp_lib_to_chars)
+
 std::string Chars(double value, std::chars_format form, int precision) {
     char buffer[400];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, form, precision);
@@ -42,6 +47,49 @@ std::string Chars(double value, std::chars_format form, int precision) {
     }
     return std::string(buffer, end);
 }
+
+std::optional<double> Double(const std::string& plain) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+#else
+
+// The C++ library of emscripten 3.1.6 converts no floating-point number with <charconv>. Its C
+// library (musl) prints and reads decimals correctly rounded, as to_chars and from_chars do, and
+// in WebAssembly the locale is always "C", so its decimal point is '.'.
+std::string Chars(double value, std::chars_format form, int precision) {
+    char buffer[400];
+    const char* pattern = form == std::chars_format::fixed ? "%.*f" : "%.*g";
+    const int length = std::snprintf(buffer, sizeof buffer, pattern, precision, value);
+    if (length < 0 || length >= static_cast<int>(sizeof buffer)) {
+        return "?";
+    }
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+std::optional<double> Double(const std::string& plain) {
+    // from_chars takes a sign, digits, a point and an exponent, nothing else: no space, no '+'
+    // in front and no hexadecimal digits, which strtod would take.
+    if (plain.empty() || plain.front() == '+' ||
+        plain.find_first_not_of("0123456789.eE+-") != std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(plain.c_str(), &end);
+    // Out of range, from_chars gives no value either.
+    if (end != plain.c_str() + plain.size() || errno == ERANGE) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+#endif
 
 } // namespace
 
@@ -93,10 +141,8 @@ std::optional<double> ParseDecimal(std::string_view text) {
         }
         plain[comma] = '.';
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (plain.empty() || error != std::errc() || end != plain.data() + plain.size() ||
-        !std::isfinite(value)) {
+    const std::optional<double> value = Double(plain);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

@@ -1,9 +1,9 @@
+#include "BitCast.h"
 #include "Fit.h"
 #include "Observations.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 
 using namespace doppelstern;
@@ -14,8 +14,8 @@ using namespace doppelstern;
 // they owe nothing to the simulation or to a random generator.
 TEST(FitBits, AreTheSameEverywhere) {
     const auto curve = FitModelCurve(35, 0.6, 2.0, 750);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(curve.front()), 0xc03b2d9b7ea1e001u);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(curve.back()), 0xc03760d169414fd8u);
+    EXPECT_EQ(BitCast<std::uint64_t>(curve.front()), 0xc03b2d9b7ea1e001u);
+    EXPECT_EQ(BitCast<std::uint64_t>(curve.back()), 0xc03760d169414fd8u);
     std::vector<Observation> observations;
     for (std::int32_t tick = 5; tick <= 750; tick += 15) {
         const double wobble = ((tick * 37) % 11 - 5) * 0.3;
@@ -41,6 +41,6 @@ TEST(FitBits, AreTheSameEverywhere) {
         {"M min error", fit->minimumMassError, 0x3fa210009be4ceb2u}, // 0.035278338460924444
     };
     for (const auto& e : expected) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(e.value), e.bits) << e.name << " " << e.value;
+        EXPECT_EQ(BitCast<std::uint64_t>(e.value), e.bits) << e.name << " " << e.value;
     }
 }

@@ -1,3 +1,4 @@
+#include "BitCast.h"
 #include "NoiseReal.h"
 
 #include <boost/random/mersenne_twister.hpp>
@@ -5,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 
 using namespace doppelstern;
@@ -16,7 +16,7 @@ constexpr int Draws = 100000;
 
 // FNV-1a over the bytes of each draw's bit pattern.
 std::uint64_t Digest(std::uint64_t digest, double draw) {
-    const auto bits = std::bit_cast<std::uint64_t>(draw);
+    const auto bits = BitCast<std::uint64_t>(draw);
     for (int byte = 0; byte < 8; ++byte) {
         digest = (digest ^ ((bits >> (8 * byte)) & 0xff)) * 1099511628211u;
     }
@@ -32,8 +32,8 @@ TEST(Noise, IsTheNormalDistributionOfDoubles) {
     boost::random::normal_distribution<NoiseReal> noise(0, 1);
     boost::random::normal_distribution<double> reference(0, 1);
     for (int k = 0; k < Draws; ++k) {
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(double(noise(ours))),
-                  std::bit_cast<std::uint64_t>(reference(doubles)))
+        ASSERT_EQ(BitCast<std::uint64_t>(double(noise(ours))),
+                  BitCast<std::uint64_t>(reference(doubles)))
             << k;
     }
 }

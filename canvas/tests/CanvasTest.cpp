@@ -195,8 +195,8 @@ TEST(Line, ToTheFarthestIntegersDrawsOnlyOnTheSurfaceAndFinishesAtOnce) {
     canvas.LineTo(-2147483647 - 1, 2147483647);
     const auto pixels = PixelsOf(canvas, Black);
     ASSERT_FALSE(pixels.empty());
-    EXPECT_EQ(pixels.front(), Point(25, 25));
-    EXPECT_EQ(canvas.PenPosition(), Point(-2147483647 - 1, 2147483647));
+    EXPECT_EQ(pixels.front(), (Point{25, 25}));
+    EXPECT_EQ(canvas.PenPosition(), (Point{-2147483647 - 1, 2147483647}));
 }
 
 struct EllipseCase {
@@ -300,7 +300,7 @@ TEST(PenAndFill, PersistUntilChanged) {
     EXPECT_EQ(canvas.PenColor(), Red);
     EXPECT_EQ(canvas.PenWidth(), 2);
     EXPECT_EQ(canvas.FillColor(), Blue);
-    EXPECT_EQ(canvas.PenPosition(), Point(5, 1));
+    EXPECT_EQ(canvas.PenPosition(), (Point{5, 1}));
     canvas.LineTo(5, 4);
     EXPECT_EQ(canvas.Pixel(5, 1), Red);
 }

@@ -23,8 +23,9 @@ TEST(MeasuredCsv, ReadsTheWaysAFileMayBeWritten) {
                                             {2459795.6461, 141.4, 3, 0}};
     const char* const files[] = {
         "time_days,rv_kms,sigma_kms\n2459791.9186,131.9,0.1\n2459795.6461,141.4,3\n",
-        "# a source\n\" Time_Days \";'RV_kms';SIGMA_KMS\r\n2459791.9186;131.9;0.1\r\n"
-        "# a remark between rows\r\n\r\n\"2459795.6461\";141.4;3\r\n",
+        // One file in two lines of source: the parentheses tell the compiler so.
+        ("# a source\n\" Time_Days \";'RV_kms';SIGMA_KMS\r\n2459791.9186;131.9;0.1\r\n"
+         "# a remark between rows\r\n\r\n\"2459795.6461\";141.4;3\r\n"),
         "sigma_ms,extra,rv_ms,time_days\n100,x,131900,2459791.9186\n3000,y,141400,2459795.6461",
     };
     for (const char* text : files) {

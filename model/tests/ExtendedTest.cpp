@@ -4,10 +4,10 @@
 // the wrong argument or a lost exception would change pictures and error messages.
 
 #include "Extended.h"
+#include "FloatingPointFlags.h"
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <vector>
 
@@ -69,19 +69,19 @@ TEST(ExtendedFunctions, TellPlusZeroFromMinusZero) {
 
 TEST(ExtendedFunctions, RaiseTheirExceptionsEveryTime) {
     for (int round = 0; round < 2; ++round) {
-        std::feclearexcept(FE_ALL_EXCEPT);
+        ClearFloatingPointFlags(AllFloatingPointFlags);
         EXPECT_TRUE(std::isnan(static_cast<long double>(Sqrt(-1.0L))));
-        EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << round;
+        EXPECT_TRUE(TestFloatingPointFlags(InvalidOperation)) << round;
 
-        std::feclearexcept(FE_ALL_EXCEPT);
+        ClearFloatingPointFlags(AllFloatingPointFlags);
         EXPECT_TRUE(std::isinf(static_cast<long double>(Pow(0.0L, -1.0L))));
-        EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO)) << round;
+        EXPECT_TRUE(TestFloatingPointFlags(DivisionByZero)) << round;
 
-        std::feclearexcept(FE_ALL_EXCEPT);
+        ClearFloatingPointFlags(AllFloatingPointFlags);
         EXPECT_TRUE(std::isnan(static_cast<long double>(Pow(-2.0L, 0.5L))));
-        EXPECT_TRUE(std::fetestexcept(FE_INVALID)) << round;
+        EXPECT_TRUE(TestFloatingPointFlags(InvalidOperation)) << round;
     }
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFloatingPointFlags(AllFloatingPointFlags);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Round.h"
+#include "FloatingPointFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,28 @@ TEST(CheckedAdd, AddsAndThrowsOnOverflow) {
     EXPECT_THROW(CheckedAdd(-2147483647, -2), std::overflow_error);
 }
 
-TEST(FloatingPointErrors, BecomeExceptionsAndAreClearedAfterwards) {
+TEST(FloatingPointErrors, OfTheExtendedFormatBecomeExceptionsAndAreClearedAfterwards) {
+    ClearFloatingPointErrors();
+    const Extended zero = 0.0L;
+    const Extended quotient = Extended(1.0L) / zero;
+    EXPECT_FALSE(quotient < 0);
+    EXPECT_THROW(RaiseFloatingPointErrors(), std::domain_error);
+    EXPECT_NO_THROW(RaiseFloatingPointErrors());
+
+    const Extended invalid = Sqrt(Extended(-1.0L) / (zero + 1.0L) - 1.0L);
+    EXPECT_FALSE(invalid == invalid);
+    try {
+        RaiseFloatingPointErrors();
+        FAIL() << "no exception for an invalid operation";
+    } catch (const std::domain_error& error) {
+        EXPECT_STREQ(error.what(), "Ungültige Gleitkommaoperation");
+    }
+}
+
+TEST(FloatingPointErrors, OfDoublesBecomeExceptionsAndAreClearedAfterwards) {
+    if (!DoubleArithmeticRaisesFlags()) {
+        GTEST_SKIP() << "this processor keeps no floating-point flags for doubles";
+    }
     ClearFloatingPointErrors();
     volatile double zero = 0;
     volatile double quotient = 1 / zero;

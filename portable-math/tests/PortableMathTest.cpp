@@ -1,8 +1,8 @@
 #include "PortableMath.h"
+#include "BitCast.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -155,7 +155,7 @@ const Case Cases[] = {
 };
 
 double Compute(const Case& c) {
-    const double x = std::bit_cast<double>(c.argument);
+    const double x = BitCast<double>(c.argument);
     switch (c.function) {
     case Function::Sin:
         return portable::Sin(x);
@@ -168,7 +168,7 @@ double Compute(const Case& c) {
     case Function::Cbrt:
         return portable::Cbrt(x);
     case Function::Pow:
-        return portable::Pow(x, std::bit_cast<double>(c.exponent));
+        return portable::Pow(x, BitCast<double>(c.exponent));
     }
     return 0;
 }
@@ -177,14 +177,14 @@ double Compute(const Case& c) {
 
 TEST(PortableMath, GivesThePinnedBits) {
     for (const Case& c : Cases) {
-        const double expected = std::bit_cast<double>(c.result);
+        const double expected = BitCast<double>(c.result);
         const double got = Compute(c);
         // A NaN's sign and payload are the processor's own (x86 makes them negative, ARM and
         // wasm positive): a NaN is all that is asked for.
         if (std::isnan(expected)) {
             EXPECT_TRUE(std::isnan(got)) << std::hex << c.argument << " " << c.exponent;
         } else {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(got), c.result)
+            EXPECT_EQ(BitCast<std::uint64_t>(got), c.result)
                 << std::hex << c.argument << " " << c.exponent;
         }
     }
@@ -200,11 +200,8 @@ TEST(PortableMath, SinCosGivesTheBitsOfSinAndCos) {
     }
     for (const double x : arguments) {
         const portable::SineCosine both = portable::SinCos(x);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(both.sine),
-                  std::bit_cast<std::uint64_t>(portable::Sin(x)))
-            << x;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(both.cosine),
-                  std::bit_cast<std::uint64_t>(portable::Cos(x)))
+        EXPECT_EQ(BitCast<std::uint64_t>(both.sine), BitCast<std::uint64_t>(portable::Sin(x))) << x;
+        EXPECT_EQ(BitCast<std::uint64_t>(both.cosine), BitCast<std::uint64_t>(portable::Cos(x)))
             << x;
     }
 }
