@@ -56,7 +56,10 @@ TEST(CheckedAdd, AddsAndThrowsOnOverflow) {
 
 TEST(FloatingPointErrors, OfTheExtendedFormatBecomeExceptionsAndAreClearedAfterwards) {
     ClearFloatingPointErrors();
-    const Extended zero = 0.0L;
+    // Read through a volatile, so that the compiler cannot fold the operations away where
+    // Extended is the hardware's long double.
+    volatile long double opaqueZero = 0.0L;
+    const Extended zero = Extended(opaqueZero);
     const Extended quotient = Extended(1.0L) / zero;
     EXPECT_FALSE(quotient < 0);
     EXPECT_THROW(RaiseFloatingPointErrors(), std::domain_error);
