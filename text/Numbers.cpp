@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <system_error>
 
 namespace doppelstern {
@@ -37,32 +38,30 @@ std::string Localised(const std::string& plain, const NumberFormat& format) {
     return out;
 }
 
-#if defined(__cpp_lib_to_chars)
+// Every number is written and read by the C library in the "C" locale, whatever the process's
+// locale is: the window's toolkit sets the user's locale at start, whose decimal point may be a
+// comma, and the separators of the chosen language are put in afterwards (Localised). The C
+// library prints and reads decimals correctly rounded, as <charconv> does; <charconv>'s
+// floating-point tables would add a quarter of a megabyte to the program's resident memory, and
+// emscripten's C++ library has none, so one way serves every build.
+class CNumbers {
+public:
+    CNumbers() : previous_(uselocale(CLocale())) {}
+    ~CNumbers() { uselocale(previous_); }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    static locale_t CLocale() {
+        // Made once and kept: a locale object may be used by any number of threads at once.
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return c;
+    }
+    locale_t previous_;
+};
 
 std::string Chars(double value, std::chars_format form, int precision) {
-    char buffer[400];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, form, precision);
-    if (error != std::errc()) {
-        return "?";
-    }
-    return std::string(buffer, end);
-}
-
-std::optional<double> Double(const std::string& plain) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-#else
-
-// The C++ library of emscripten 3.1.6 converts no floating-point number with <charconv>. Its C
-// library (musl) prints and reads decimals correctly rounded, as to_chars and from_chars do, and
-// in WebAssembly the locale is always "C", so its decimal point is '.'.
-std::string Chars(double value, std::chars_format form, int precision) {
+    const CNumbers inC;
     char buffer[400];
     const char* pattern = form == std::chars_format::fixed ? "%.*f" : "%.*g";
     const int length = std::snprintf(buffer, sizeof buffer, pattern, precision, value);
@@ -73,23 +72,21 @@ std::string Chars(double value, std::chars_format form, int precision) {
 }
 
 std::optional<double> Double(const std::string& plain) {
-    // from_chars takes a sign, digits, a point and an exponent, nothing else: no space, no '+'
-    // in front and no hexadecimal digits, which strtod would take.
+    // A sign, digits, a point and an exponent, nothing else: no space, no '+' in front and no
+    // hexadecimal digits, "inf" or "nan", which strtod would take.
     if (plain.empty() || plain.front() == '+' ||
         plain.find_first_not_of("0123456789.eE+-") != std::string::npos) {
         return std::nullopt;
     }
+    const CNumbers inC;
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(plain.c_str(), &end);
-    // Out of range, from_chars gives no value either.
     if (end != plain.c_str() + plain.size() || errno == ERANGE) {
         return std::nullopt;
     }
     return value;
 }
-
-#endif
 
 } // namespace
 
