@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace doppelstern {
 
@@ -19,8 +20,9 @@ bool CentreMarkShown(const SimulationState& s) {
 
 } // namespace
 
-Scene::Scene(const PixelBuffer& background)
-    : background_(background), bitmap_(SceneBitmapWidth, SceneBitmapHeight, PixelFormat::Rgb32) {
+Scene::Scene(PixelBuffer background)
+    : background_(std::move(background)),
+      bitmap_(SceneBitmapWidth, SceneBitmapHeight, PixelFormat::Rgb32) {
     bitmap_.Draw(0, 0, background_);
     NoteChanged(bitmap_.Bounds());
 }

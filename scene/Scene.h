@@ -34,10 +34,12 @@ inline constexpr int SceneBitmapHeight = 680;
 class Scene {
 public:
     // `background` is the 500 x 680 picture that covers SceneBitmap at the start of every
-    // picture; it is copied in at once, so the bitmap is never uninitialised.
-    explicit Scene(const PixelBuffer& background);
+    // picture; it is drawn in at once, so the bitmap is never uninitialised. The scene keeps the
+    // one given, so that a front end need hold no copy of its own (see Background).
+    explicit Scene(PixelBuffer background);
 
     const Canvas& SceneBitmap() const { return bitmap_; }
+    const PixelBuffer& Background() const { return background_; }
 
     // Order 1 paints the black hole first and the star on top, order 2 the other way round;
     // any other order paints no bodies, and so no frame either. Returns the frame's turned

@@ -310,6 +310,8 @@ void RunControlTest::startValues() {
     QCOMPARE(world.form.Chart.Surface().PenPosition(), (Point{27, 202}));
     // SceneBitmap exists and holds the background.
     QCOMPARE(world.form.SceneBitmap->SceneBitmap().Pixel(250, 250), qRgb(128, 128, 128));
+    // Its background picture is held once: the picture box shows the scene's own.
+    QCOMPARE(world.form.Image6->Picture().constBits(), world.form.SceneBitmap->Background().Bits());
     QVERIFY(world.errors.isEmpty());
 }
 

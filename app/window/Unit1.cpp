@@ -239,6 +239,9 @@ void TForm1::FormCreate() {
     // window's own steps follow without changing what they see.
     State = CreatedState(Sliders());
     SceneBitmap = std::make_unique<Scene>(BufferOf(Image6->Picture()));
+    // The picture box shows the scene's own background from now on, so that the window keeps
+    // one copy of it, not two. The scene lasts as long as the window's widgets can be painted.
+    Image6->SetPicture(ImageOf(SceneBitmap->Background()));
     PaintBox1->SetRaster(&SceneBitmap->SceneBitmap());
     Button10->setEnabled(false);
     ShowEccentricity();

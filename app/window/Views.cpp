@@ -27,6 +27,11 @@ const QImage& PictureBox::Picture() const {
     return picture_;
 }
 
+void PictureBox::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), Picture(), event->rect());

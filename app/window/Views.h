@@ -17,6 +17,7 @@ public:
     // needed and let go again when it is hidden, so that it costs no memory in between.
     PictureBox(QWidget* parent, const QString& resource);
     const QImage& Picture() const;
+    void SetPicture(const QImage& picture);
     bool HoldsPicture() const { return !picture_.isNull(); }
 
 protected:
