@@ -46,6 +46,10 @@ void ReportCurve(std::string_view label, const std::vector<CurvePoint>& curve) {
         hash.AddExtended(p.plotTime);
     }
     Line(label, std::to_string(curve.size()) + " fnv1a64 " + Hex(hash.Value()));
+    // Every 50th point in full, and the last, so that a difference shows roughly where.
+    for (std::size_t i = 49; i < curve.size(); i += 50) {
+        Number(Label(label, static_cast<std::int64_t>(i + 1), "velocity"), curve[i].velocity);
+    }
     if (!curve.empty()) {
         Number(Label(label, "last/velocity"), curve.back().velocity);
         Number(Label(label, "last/plotTime"), curve.back().plotTime);
@@ -223,6 +227,8 @@ void CurvesAndMeasurements() {
         Block(label, MeasuredFitLines(*outcome.result, set));
         Number(Label(label, "K"), outcome.result->semiAmplitude.value);
         Number(Label(label, "e"), outcome.result->eccentricity.value);
+        Number(Label(label, "omega"), outcome.result->periastron.value);
+        Number(Label(label, "omegaError"), outcome.result->periastron.error);
         Number(Label(label, "T_p"), outcome.result->periastronTime.value);
         const LessonUnits units(*system);
         const std::vector<Observation> folded = FoldedMeasurements(set, *outcome.result, units);

@@ -1,6 +1,7 @@
 #include "Report.h"
 
-#include <bit>
+#include "BitCast.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -21,7 +22,7 @@ void Fnv64::AddWord(std::uint32_t word) {
 }
 
 void Fnv64::AddDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     AddWord(static_cast<std::uint32_t>(bits));
     AddWord(static_cast<std::uint32_t>(bits >> 32));
 }
@@ -55,7 +56,7 @@ std::string Hex(std::uint64_t value) {
 std::string Exact(double value) {
     char readable[40];
     std::snprintf(readable, sizeof readable, "%.17g", value);
-    return "0x" + Hex(std::bit_cast<std::uint64_t>(value)) + " " + readable;
+    return "0x" + Hex(BitCast<std::uint64_t>(value)) + " " + readable;
 }
 
 std::string Exact(const Extended& value) {
