@@ -46,5 +46,11 @@ inline double Log(double x) {
 inline double Cbrt(double x) {
     return doppelstern_libm_cbrt(x);
 }
+// The angle of (x, y) in [-pi, pi], correctly rounded: computed at 113 bits with Boost and
+// rounded once. musl's arc tangent is a last bit off for about one argument in six of a fitted
+// orbit, and glibc's for about one in a thousand, so neither of them could serve both the
+// desktop and the page; this one gives the bits of glibc's wherever glibc's are right. It costs
+// some 15 microseconds a call.
+double Atan2(double y, double x);
 
 } // namespace doppelstern::portable

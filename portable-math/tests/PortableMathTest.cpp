@@ -11,11 +11,12 @@ using namespace doppelstern;
 
 namespace {
 
-enum class Function { Sin, Cos, Exp, Log, Cbrt, Pow };
+enum class Function { Sin, Cos, Exp, Log, Cbrt, Pow, Atan2 };
 
 struct Case {
     Function function;
-    std::uint64_t argument, exponent, result; // bit patterns; the exponent is pow's only
+    // Bit patterns; the second argument is pow's exponent or atan2's x (the argument is its y).
+    std::uint64_t argument, exponent, result;
 };
 
 // What these functions give, bit for bit. Every result lies within one unit in the last place of
@@ -152,6 +153,24 @@ const Case Cases[] = {
     {Function::Pow, 0x40208526404b8b18, 0xc00b118f2b7f4bac,
      0x3f49de5124a7a948}, // 8.260057458135222 ^ -3.383573856184247, others differ
     {Function::Pow, 0x404d70e89425e085, 0xc0228134836422a8, 0x3c883985a7238dc4}, // fma differs
+    // The arc tangent is correctly rounded (checked with MPFR): the rows marked "musl differs"
+    // are angles of the fitted orbit of Gaia BH1's measurements, where musl's (the C library of
+    // wasm) is a last bit off; "glibc differs" marks the other library's misses.
+    {Function::Atan2, 0x3ff0000000000000, 0x3ff0000000000000, 0x3fe921fb54442d18}, // 1, 1
+    {Function::Atan2, 0x0000000000000000, 0xbff0000000000000, 0x400921fb54442d18}, // 0, -1
+    {Function::Atan2, 0x8000000000000000, 0xbff0000000000000, 0xc00921fb54442d18}, // -0, -1
+    {Function::Atan2, 0x8000000000000000, 0x3ff0000000000000, 0x8000000000000000}, // -0, 1
+    {Function::Atan2, 0x3ff0000000000000, 0x0000000000000000, 0x3ff921fb54442d18}, // 1, 0
+    {Function::Atan2, 0x7ff0000000000000, 0xfff0000000000000, 0x4002d97c7f3321d2}, // inf, -inf
+    {Function::Atan2, 0x3ff0000000000000, 0x7ff8000000000000, 0x7ff8000000000000}, // 1, nan
+    {Function::Atan2, 0x3fdc97833f07fb45, 0x3fe6164e78157f9a,
+     0x3fe261d0c98e189f}, // 0.4467476001299711, 0.6902229638471795, musl differs
+    {Function::Atan2, 0x3fe77c0eb748ccd3, 0x3fe2d972a2ec4683,
+     0x3fec9f5fa3718b14}, // 0.7338937358639676, 0.5890439207161794, musl differs
+    {Function::Atan2, 0x3fe3f5a04599be58, 0x3fff590a30c11c3e,
+     0x3fd3b9b7483c9c03}, // 0.6237336501489592, 1.9592382339922234, glibc differs
+    {Function::Atan2, 0x3ff6b3e4b9d96e3c, 0x3feed076e967060c,
+     0x3fef2f77e68ef265}, // 1.4189193019618775, 0.9629473265305832, glibc differs
 };
 
 double Compute(const Case& c) {
@@ -169,6 +188,8 @@ double Compute(const Case& c) {
         return portable::Cbrt(x);
     case Function::Pow:
         return portable::Pow(x, BitCast<double>(c.exponent));
+    case Function::Atan2:
+        return portable::Atan2(x, BitCast<double>(c.exponent));
     }
     return 0;
 }
