@@ -50,7 +50,7 @@ inline double Cbrt(double x) {
 // rounded once. musl's arc tangent is a last bit off for about one argument in six of a fitted
 // orbit, and glibc's for about one in a thousand, so neither of them could serve both the
 // desktop and the page; this one gives the bits of glibc's wherever glibc's are right. It costs
-// some 15 microseconds a call.
+// some 18 microseconds a call natively and 40 in wasm, over a hundred times glibc's.
 double Atan2(double y, double x);
 
 } // namespace doppelstern::portable
