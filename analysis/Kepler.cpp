@@ -53,9 +53,10 @@ double KeplerVelocity(const KeplerOrbit& orbit, double timeDays) {
     const double meanAnomaly = TwoPi * (timeDays - orbit.periastronTime) / orbit.periodDays;
     const double half = EccentricAnomaly(meanAnomaly, e) / 2;
     // The textbook's way from E to nu, on purpose not the fit's: each checks the other. The
-    // arc tangent is the platform's; a curve drawn from it does not feed back into any fit.
-    const double trueAnomaly = 2 * std::atan2(std::sqrt(1 + e) * portable::Sin(half),
-                                              std::sqrt(1 - e) * portable::Cos(half));
+    // arc tangent is the portable one too: glibc's and musl's differ in the last bit for some
+    // arguments, and the drawn curve is compared between the desktop and the page.
+    const double trueAnomaly = 2 * portable::Atan2(std::sqrt(1 + e) * portable::Sin(half),
+                                                   std::sqrt(1 - e) * portable::Cos(half));
     return orbit.systemic + orbit.semiAmplitude * (portable::Cos(trueAnomaly + orbit.periastron) +
                                                    e * portable::Cos(orbit.periastron));
 }

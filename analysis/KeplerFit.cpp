@@ -4,6 +4,7 @@
 #include "FitCovariance.h"
 #include "FitDual.h"
 #include "PhysicalConstants.h"
+#include "PortableMath.h"
 
 #include <unsupported/Eigen/LevenbergMarquardt>
 
@@ -294,9 +295,9 @@ void FillOrbit(KeplerFitResult& r, const MeasuredResiduals& residuals, const Eig
                                                   : std::numeric_limits<double>::quiet_NaN()};
     r.semiAmplitude = Propagated(k, orbit);
     r.eccentricity = Propagated(fit::Sqrt(squared), orbit);
-    // The angle of (p, q): d omega = (p dq - q dp) / e^2. The arc tangent is the platform's; the
-    // angle is only reported, never a step of the fit.
-    const double angle = std::atan2(q.value(), p.value());
+    // The angle of (p, q): d omega = (p dq - q dp) / e^2. It is only reported, never a step of
+    // the fit, but every front end reports the same bits, so the arc tangent is the portable one.
+    const double angle = portable::Atan2(q.value(), p.value());
     const OrbitDual omega(angle, (p.value() * q.derivatives() - q.value() * p.derivatives()) /
                                      squared.value());
     r.periastron = Propagated(omega, orbit);

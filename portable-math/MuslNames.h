@@ -22,6 +22,8 @@
 #define exp doppelstern_libm_exp
 #define log doppelstern_libm_log
 #define cbrt doppelstern_libm_cbrt
+#define atan doppelstern_libm_atan
+#define atan2 doppelstern_libm_atan2
 #define __sin doppelstern_libm_kernel_sin
 #define __cos doppelstern_libm_kernel_cos
 #define __rem_pio2 doppelstern_libm_rem_pio2
@@ -40,5 +42,8 @@
 #define __sinl doppelstern_libm_unused_sinl
 #define __cosl doppelstern_libm_unused_cosl
 #define __tanl doppelstern_libm_unused_tanl
+
+/* atan2 calls atan, which math.h declared under its standard name only. */
+double atan(double);
 
 #endif

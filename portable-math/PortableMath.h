@@ -15,6 +15,7 @@ double doppelstern_libm_pow(double, double);
 double doppelstern_libm_exp(double);
 double doppelstern_libm_log(double);
 double doppelstern_libm_cbrt(double);
+double doppelstern_libm_atan2(double, double);
 }
 
 namespace doppelstern::portable {
@@ -45,6 +46,13 @@ inline double Log(double x) {
 }
 inline double Cbrt(double x) {
     return doppelstern_libm_cbrt(x);
+}
+// The angle of (x, y) in [-pi, pi]. glibc's and musl's (wasm's C library) differ in the last bit
+// for about one angle in six of a fitted orbit; this one is musl's everywhere, within a unit in
+// the last place, and as fast as the platform's, so that the fitted curve can follow every
+// slider step.
+inline double Atan2(double y, double x) {
+    return doppelstern_libm_atan2(y, x);
 }
 
 } // namespace doppelstern::portable

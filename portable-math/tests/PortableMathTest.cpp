@@ -11,11 +11,12 @@ using namespace doppelstern;
 
 namespace {
 
-enum class Function { Sin, Cos, Exp, Log, Cbrt, Pow };
+enum class Function { Sin, Cos, Exp, Log, Cbrt, Pow, Atan2 };
 
 struct Case {
     Function function;
-    std::uint64_t argument, exponent, result; // bit patterns; the exponent is pow's only
+    // Bit patterns; the second argument is pow's exponent or atan2's x (the argument is its y).
+    std::uint64_t argument, exponent, result;
 };
 
 // What these functions give, bit for bit. Every result lies within one unit in the last place of
@@ -152,6 +153,25 @@ const Case Cases[] = {
     {Function::Pow, 0x40208526404b8b18, 0xc00b118f2b7f4bac,
      0x3f49de5124a7a948}, // 8.260057458135222 ^ -3.383573856184247, others differ
     {Function::Pow, 0x404d70e89425e085, 0xc0228134836422a8, 0x3c883985a7238dc4}, // fma differs
+    // The arc tangent is musl's. In the last rows it is a unit in the last place from the
+    // correctly rounded angle (checked with MPFR) in three of four; glibc's gives the rounded one
+    // in the first two and misses it in the last two: the page and the desktop agree only because
+    // both take this one. The first two are angles of the fitted orbit of Gaia BH1's measurements.
+    {Function::Atan2, 0x3ff0000000000000, 0x3ff0000000000000, 0x3fe921fb54442d18}, // 1, 1
+    {Function::Atan2, 0x0000000000000000, 0xbff0000000000000, 0x400921fb54442d18}, // 0, -1
+    {Function::Atan2, 0x8000000000000000, 0xbff0000000000000, 0xc00921fb54442d18}, // -0, -1
+    {Function::Atan2, 0x8000000000000000, 0x3ff0000000000000, 0x8000000000000000}, // -0, 1
+    {Function::Atan2, 0x3ff0000000000000, 0x0000000000000000, 0x3ff921fb54442d18}, // 1, 0
+    {Function::Atan2, 0x7ff0000000000000, 0xfff0000000000000, 0x4002d97c7f3321d2}, // inf, -inf
+    {Function::Atan2, 0x3ff0000000000000, 0x7ff8000000000000, 0x7ff8000000000000}, // 1, nan
+    {Function::Atan2, 0x3fdc97833f07fb45, 0x3fe6164e78157f9a,
+     0x3fe261d0c98e189e}, // 0.4467476001299711, 0.6902229638471795; rounded: ...189f
+    {Function::Atan2, 0x3fe77c0eb748ccd3, 0x3fe2d972a2ec4683,
+     0x3fec9f5fa3718b13}, // 0.7338937358639676, 0.5890439207161794; rounded: ...8b14
+    {Function::Atan2, 0x3fe3f5a04599be58, 0x3fff590a30c11c3e,
+     0x3fd3b9b7483c9c04}, // 0.6237336501489592, 1.9592382339922234; rounded: ...9c03
+    {Function::Atan2, 0x3ff6b3e4b9d96e3c, 0x3feed076e967060c,
+     0x3fef2f77e68ef265}, // 1.4189193019618775, 0.9629473265305832; correctly rounded
 };
 
 double Compute(const Case& c) {
@@ -169,6 +189,8 @@ double Compute(const Case& c) {
         return portable::Cbrt(x);
     case Function::Pow:
         return portable::Pow(x, BitCast<double>(c.exponent));
+    case Function::Atan2:
+        return portable::Atan2(x, BitCast<double>(c.exponent));
     }
     return 0;
 }

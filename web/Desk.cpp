@@ -1,0 +1,141 @@
+#include "Desk.h"
+
+#include "Constants.h"
+#include "Orbit.h"
+#include "Tick.h"
+
+namespace doppelstern::report {
+
+Desk::Desk(const SliderPositions& sliders, const PixelBuffer& background)
+    : sliders_(sliders), state_(CreatedState(sliders)), scene_(background) {
+    chart_.PlaceAtOrigin();
+}
+
+void Desk::Appear() {
+    ActivateState(state_, sliders_);
+    ticking_ = true;
+    Tick();
+}
+
+void Desk::Render() {
+    if (const auto corners = scene_.RenderScene(state_.DrawOrder, state_, {orbitsVisible_})) {
+        state_.ProjectedCorners = *corners;
+    }
+}
+
+void Desk::Tick() {
+    AdvanceTick(state_);
+    Render();
+    chart_.PlotVelocityPoint(state_);
+    if (!(state_.PlotTime >= 0)) {
+        ticking_ = false;
+    }
+    FinishTick(state_);
+    if (SweepIsComplete(state_)) {
+        BeginNextSweep(state_);
+        chart_.RestartSweep(state_);
+    }
+}
+
+void Desk::Start() {
+    ResetViewAngle(state_);
+    chart_.PlaceAtOrigin();
+    chart_.ClearVelocityPlot();
+    StartRun(state_);
+    ticking_ = true;
+}
+
+void Desk::Stop() {
+    ticking_ = false;
+}
+
+void Desk::Continue() {
+    ResetViewAngle(state_);
+    ticking_ = true;
+}
+
+void Desk::SetInclination(std::int32_t degrees) {
+    sliders_.inclination = degrees;
+    state_.Inclination = InclinationFromSlider(degrees);
+    ResetViewAngle(state_);
+    Render();
+}
+
+void Desk::SetMassRatio(std::int32_t tenths) {
+    sliders_.massRatio = tenths;
+    UpdateMassScales(state_, tenths);
+    state_.StarRadius = StartStarRadius;
+    UpdateBodyPositions(state_);
+    AdvancePlotTime(state_);
+    ResetViewAngle(state_);
+    Render();
+}
+
+void Desk::SetEccentricity(std::int32_t hundredths) {
+    sliders_.eccentricity = hundredths;
+    ChangeEllipse();
+}
+
+void Desk::SetPeriastron(std::int32_t position) {
+    sliders_.periastron = position;
+    ChangeEllipse();
+}
+
+void Desk::ChangeEllipse() {
+    state_.Eccentricity = EccentricityFromSlider(sliders_.eccentricity);
+    state_.PeriastronAngle = PeriastronAngleFromSlider(sliders_.periastron);
+    UpdateRadiusFactor(state_);
+    UpdateBodyPositions(state_);
+    Render();
+}
+
+void Desk::SetChartScale(std::int32_t position) {
+    sliders_.chartScale = position;
+    chart_.ClearVelocityPlot();
+    state_.PlotScale = PlotScaleFromTrackBar(position);
+}
+
+void Desk::SetOrbitsVisible(bool visible) {
+    // Either radio button: the anomaly steps on once and the picture is drawn anew.
+    orbitsVisible_ = visible;
+    AdvanceAnomaly(state_);
+    UpdateRadiusFactor(state_);
+    UpdateBodyPositions(state_);
+    Render();
+}
+
+int Desk::TurnForward() {
+    state_.ViewAngle = 0;
+    state_.SceneRotated = true;
+    int steps = 0;
+    bool turning = true;
+    while (turning) {
+        state_.Inclination = InclinationFromSlider(sliders_.inclination);
+        StepViewAngle(state_, +1);
+        ++steps;
+        turning = !(state_.ViewAngle > Pi / 2);
+        if (ticking_) {
+            Tick();
+        }
+    }
+    return steps;
+}
+
+int Desk::TurnBack() {
+    state_.ViewAngle = static_cast<double>(Pi / 2);
+    state_.SceneRotated = false;
+    int steps = 0;
+    bool turning = true;
+    while (turning) {
+        state_.Inclination = InclinationFromSlider(sliders_.inclination);
+        StepViewAngle(state_, -1);
+        ++steps;
+        turning = !(state_.ViewAngle < -Pi / 100);
+        if (ticking_) {
+            Tick();
+        }
+    }
+    return steps;
+}
+
+} // namespace doppelstern::report

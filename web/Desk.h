@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Scene.h"
+#include "Sliders.h"
+#include "VelocityChart.h"
+
+#include <cstdint>
+
+// The window's handlers as far as they are the core's: the steps the window takes on its state,
+// its scene and its chart for each event, in the window's order, without its widgets and
+// timers. A script says which events happen; a running simulation ticks only when told.
+namespace doppelstern::report {
+
+class Desk {
+public:
+    Desk(const SliderPositions& sliders, const PixelBuffer& background);
+
+    // The first activation and the one tick that draws the first picture.
+    void Appear();
+    // One tick of the simulation's timer.
+    void Tick();
+    void Start();
+    void Stop();
+    void Continue();
+
+    void SetInclination(std::int32_t degrees);
+    void SetMassRatio(std::int32_t tenths);
+    void SetEccentricity(std::int32_t hundredths);
+    void SetPeriastron(std::int32_t position);
+    void SetChartScale(std::int32_t position);
+    void SetOrbitsVisible(bool visible);
+
+    // A turn of the view, each of its steps followed by a tick while the simulation runs, as
+    // both timers would run; returns the number of steps.
+    int TurnForward();
+    int TurnBack();
+
+    const SimulationState& State() const { return state_; }
+    const Scene& Pictures() const { return scene_; }
+    const VelocityChart& Chart() const { return chart_; }
+    bool Running() const { return ticking_; }
+
+private:
+    void Render();
+    void ChangeEllipse();
+
+    SliderPositions sliders_;
+    SimulationState state_;
+    Scene scene_;
+    VelocityChart chart_;
+    bool orbitsVisible_ = true;
+    bool ticking_ = false;
+};
+
+} // namespace doppelstern::report
