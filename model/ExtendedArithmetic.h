@@ -1,0 +1,36 @@
+#pragma once
+
+// The common case of the software extended number's arithmetic, in plain 64- and 128-bit
+// integers. Boost's cpp_bin_float works on general limb arrays and takes about thirty times as
+// long as the hardware for an addition, which made the orbit dots miss the page's frame when a
+// slider moved. Here both operands are finite and nonzero, and the result keeps a normal exponent
+// away from the lowest binade (where the hardware's rounding to subnormals begins); everything
+// else, zeros, infinities, NaN, cancellation to zero, results near overflow or underflow, gets
+// no answer here and goes to Boost, which raises the exceptions and handles the special values.
+//
+// Every answer is the correctly rounded one, to nearest with ties to even, as the x87 unit gives.
+
+#include <cstdint>
+#include <optional>
+
+namespace doppelstern {
+
+// A finite nonzero number of the format: significand * 2^(exponent - 63), with the top bit of
+// the significand set (the layout of Boost's cpp_bin_float, so that no bit moves on the way).
+struct UnpackedExtended {
+    std::uint64_t significand;
+    std::int32_t exponent;
+    bool negative;
+};
+
+// The exponents of the results given here: one above the lowest normal binade, up to the top.
+constexpr std::int32_t LowestFastExponent = -16381;
+constexpr std::int32_t HighestFastExponent = 16383;
+
+std::optional<UnpackedExtended> FastSum(const UnpackedExtended& a, const UnpackedExtended& b);
+std::optional<UnpackedExtended> FastProduct(const UnpackedExtended& a, const UnpackedExtended& b);
+std::optional<UnpackedExtended> FastQuotient(const UnpackedExtended& a, const UnpackedExtended& b);
+// x must be positive.
+std::optional<UnpackedExtended> FastSquareRoot(const UnpackedExtended& x);
+
+} // namespace doppelstern
