@@ -353,7 +353,30 @@ RecentFunctions& ThisThreadsFunctions() {
 
 } // namespace
 
+Extended::Extended(double value) {
+    if (const std::optional<UnpackedExtended> x = FastFromDouble(value)) {
+        value_ = Packed(*x);
+    } else {
+        value_ = Number(value);
+    }
+}
+
+Extended::Extended(long double value) {
+    // The program's long double constants are doubles too (1.0L, 0.5L), and a double is exact.
+    const double near = static_cast<double>(value);
+    if (static_cast<long double>(near) == value) {
+        *this = Extended(near);
+    } else {
+        value_ = Number(value);
+    }
+}
+
 Extended::operator double() const {
+    if (const std::optional<UnpackedExtended> x = Unpacked(value_)) {
+        if (const std::optional<double> result = FastToDouble(*x)) {
+            return *result;
+        }
+    }
     const double result = value_.convert_to<double>();
     if (std::isinf(result) && IsFinite(value_)) {
         RaiseFloatingPointFlags(Overflow);

@@ -43,8 +43,8 @@ public:
     Extended(long long value) : value_(value) {}
     // Exact for a double; a long double is rounded to the format (integral literals like 2.0L
     // are exact everywhere).
-    Extended(double value) : value_(value) {}
-    Extended(long double value) : value_(value) {}
+    Extended(double value);
+    Extended(long double value);
     // Correctly rounded from decimal digits.
     explicit Extended(const char* decimal) : value_(decimal) {}
     explicit Extended(const Number& value) : value_(value) {}

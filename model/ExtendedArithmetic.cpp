@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace doppelstern {
 
@@ -177,6 +178,47 @@ std::optional<UnpackedExtended> FastSquareRoot(const UnpackedExtended& x) {
     const Wide left = n - Wide(root) * root;
     const std::uint64_t rest = left == 0 ? 0 : left > root ? TopBit | 1 : 1;
     return Rounded((Wide(root) << 64) | rest, half + 63, false);
+}
+
+namespace {
+
+constexpr std::uint64_t DoubleFraction = (std::uint64_t(1) << 52) - 1;
+constexpr std::int32_t DoubleBias = 1023;
+
+} // namespace
+
+std::optional<UnpackedExtended> FastFromDouble(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
+    if (biased == 0 || biased == 0x7ff) {
+        // Zeros, subnormals, infinities and NaN.
+        return std::nullopt;
+    }
+    return UnpackedExtended{((bits & DoubleFraction) | (DoubleFraction + 1)) << 11,
+                            biased - DoubleBias, (bits >> 63) != 0};
+}
+
+std::optional<double> FastToDouble(const UnpackedExtended& x) {
+    // The 53 leading bits, rounded to nearest with ties to even on the 11 that go.
+    std::uint64_t kept = x.significand >> 11;
+    const std::uint64_t rest = x.significand & 0x7ff;
+    std::int32_t exponent = x.exponent;
+    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) {
+        if (++kept == std::uint64_t(1) << 53) {
+            kept >>= 1;
+            ++exponent;
+        }
+    }
+    if (exponent < 1 - DoubleBias || exponent > DoubleBias) {
+        return std::nullopt;
+    }
+    const std::uint64_t bits = (std::uint64_t(x.negative) << 63) |
+                               (std::uint64_t(exponent + DoubleBias) << 52) |
+                               (kept & DoubleFraction);
+    double result = 0;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
 }
 
 } // namespace doppelstern

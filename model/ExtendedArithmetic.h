@@ -33,4 +33,9 @@ std::optional<UnpackedExtended> FastQuotient(const UnpackedExtended& a, const Un
 // x must be positive.
 std::optional<UnpackedExtended> FastSquareRoot(const UnpackedExtended& x);
 
+// The conversions from and to double, which the orbit's formulas make for every dot: a double
+// that is normal is exact in the format, and the format rounds to a double in its normal range.
+std::optional<UnpackedExtended> FastFromDouble(double x);
+std::optional<double> FastToDouble(const UnpackedExtended& x);
+
 } // namespace doppelstern

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -108,28 +109,31 @@ using Integer = boost::multiprecision::cpp_int;
 
 // bits * 2^scale, and a little more if `inexact`, rounded to nearest with ties to even: the
 // result any correct implementation must give, computed without the tricks of the fast one.
-Fields RoundedExactly(Integer bits, std::int32_t scale, bool inexact, bool negative) {
+// The significand has `digits` bits (64 for the format, 53 for a double); beyond `highest` the
+// result is infinite.
+Fields RoundedExactly(Integer bits, std::int32_t scale, bool inexact, bool negative,
+                      std::int32_t digits = 64, std::int32_t highest = 16383) {
     if (bits == 0) {
         return {Fields::Zero, false, 0, 0};
     }
     const std::int32_t top = static_cast<std::int32_t>(msb(bits));
     std::int32_t exponent = top + scale;
-    if (top > 63) {
-        const unsigned cut = static_cast<unsigned>(top - 63);
+    if (top > digits - 1) {
+        const unsigned cut = static_cast<unsigned>(top - (digits - 1));
         const Integer rest = bits & ((Integer(1) << cut) - 1);
         const Integer half = Integer(1) << (cut - 1);
         bits >>= cut;
         if (rest > half || (rest == half && (inexact || bit_test(bits, 0)))) {
             bits += 1;
-            if (msb(bits) == 64) {
+            if (msb(bits) == unsigned(digits)) {
                 bits >>= 1;
                 ++exponent;
             }
         }
     } else {
-        bits <<= static_cast<unsigned>(63 - top);
+        bits <<= static_cast<unsigned>(digits - 1 - top);
     }
-    if (exponent > 16383) {
+    if (exponent > highest) {
         return {Fields::Infinite, negative, 0, 0};
     }
     return {Fields::Finite, negative, bits.convert_to<std::uint64_t>(), exponent};
@@ -447,6 +451,97 @@ TEST(ExtendedFastArithmetic, ResultsAtTheEndsOfTheExponentRange) {
         ASSERT_TRUE(Agree(Sum, high, operands.Number(high.exponent - operands.Between(0, 2))));
         ASSERT_TRUE(Agree(Difference, low, operands.Number(low.exponent - operands.Between(0, 2))));
         ASSERT_TRUE(Agree(Sum, low, operands.Number(operands.Between(-16382, -16379))));
+    }
+    ClearFloatingPointFlags(AllFloatingPointFlags);
+}
+
+std::uint64_t BitsOf(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+// A double from random bits: every kind, subnormals, zeros, infinities and NaN among them.
+double RandomDouble(Operands& operands) {
+    std::uint64_t bits = operands.Bits();
+    if (operands.Bits() % 8 == 0) {
+        // The smallest and largest exponents.
+        const std::uint64_t exponents[] = {0, 1, 2, 0x7fe, 0x7ff};
+        bits = (bits & ~(std::uint64_t(0x7ff) << 52)) |
+               (exponents[operands.Bits() % std::size(exponents)] << 52);
+    }
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+TEST(ExtendedFastConversions, FromDoubleAndLongDoubleKeepEveryBit) {
+    Operands operands(141421);
+    for (int k = 0; k < RandomPairs; ++k) {
+        const double x = RandomDouble(operands);
+        const Fields converted = Of(Extended(x).Value());
+        ASSERT_EQ(converted, Of(Number(x))) << BitsOf(x);
+        if (const std::optional<UnpackedExtended> fast = FastFromDouble(x)) {
+            ASSERT_EQ(Of(*fast), converted) << BitsOf(x);
+        } else {
+            ASSERT_TRUE(std::fpclassify(x) != FP_NORMAL) << BitsOf(x);
+        }
+        // A long double that is a double takes the same way; one that is not is Boost's.
+        ASSERT_EQ(Of(Extended(static_cast<long double>(x)).Value()), converted) << BitsOf(x);
+        if constexpr (HardwareIsTheFormat) {
+            if (!std::isnan(x)) {
+                ASSERT_EQ(OfHardware(x), converted) << BitsOf(x);
+            }
+            const UnpackedExtended wide = operands.Number(operands.Between(-16382, 16383));
+            ASSERT_EQ(Of(Extended(Hardware(wide)).Value()), Of(wide));
+        }
+    }
+}
+
+// The double nearest to x, rounded here in whole numbers.
+double ExactDouble(const UnpackedExtended& x) {
+    const Fields nearest =
+        RoundedExactly(Integer(x.significand), x.exponent - 63, false, x.negative, 53, 1023);
+    const double magnitude =
+        nearest.kind == Fields::Infinite
+            ? std::numeric_limits<double>::infinity()
+            : std::ldexp(static_cast<double>(nearest.significand), nearest.exponent - 52);
+    return x.negative ? -magnitude : magnitude;
+}
+
+TEST(ExtendedFastConversions, ToDoubleRoundsToNearestEven) {
+    Operands operands(173205);
+    for (int k = 0; k < RandomPairs; ++k) {
+        // Around the double's whole range and a little beyond, where the fast path declines.
+        UnpackedExtended x = operands.Number(operands.Between(-1030, 1030));
+        switch (operands.Bits() % 4) {
+        case 0:
+            // Ties at the bit a double keeps last, and their neighbours.
+            x.significand = (x.significand & ~std::uint64_t(0x7ff)) | (0x3ff + operands.Bits() % 3);
+            break;
+        case 1:
+            x.significand |= 0x7ff;
+            break;
+        default:
+            break;
+        }
+        ClearFloatingPointFlags(AllFloatingPointFlags);
+        const double converted = static_cast<double>(Make(x));
+        const bool overflow = TestFloatingPointFlags(Overflow) != 0;
+        ASSERT_EQ(overflow, std::isinf(converted)) << Of(x);
+        if (const std::optional<double> fast = FastToDouble(x)) {
+            ASSERT_EQ(BitsOf(*fast), BitsOf(ExactDouble(x))) << Of(x);
+            ASSERT_EQ(BitsOf(converted), BitsOf(*fast)) << Of(x);
+        } else {
+            // Subnormal doubles and overflow stay Boost's.
+            ASSERT_TRUE(x.exponent < -1022 || std::isinf(ExactDouble(x))) << Of(x);
+            ASSERT_EQ(BitsOf(converted), BitsOf(Make(x).Value().convert_to<double>())) << Of(x);
+        }
+        if constexpr (HardwareIsTheFormat) {
+            if (x.exponent >= -1022) {
+                ASSERT_EQ(BitsOf(converted), BitsOf(static_cast<double>(Hardware(x)))) << Of(x);
+            }
+        }
     }
     ClearFloatingPointFlags(AllFloatingPointFlags);
 }
