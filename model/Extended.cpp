@@ -471,6 +471,11 @@ Extended Pow(const Extended& base, const Extended& exponent) {
 
 Extended RoundHalfEven(const Extended& x) {
     const Number& v = x.Value();
+    if (const std::optional<UnpackedExtended> u = Unpacked(v)) {
+        if (const std::optional<UnpackedExtended> whole = FastRoundHalfEven(*u)) {
+            return Extended(Packed(*whole));
+        }
+    }
     if (!IsFinite(v)) {
         return x;
     }

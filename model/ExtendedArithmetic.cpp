@@ -180,6 +180,28 @@ std::optional<UnpackedExtended> FastSquareRoot(const UnpackedExtended& x) {
     return Rounded((Wide(root) << 64) | rest, half + 63, false);
 }
 
+std::optional<UnpackedExtended> FastRoundHalfEven(const UnpackedExtended& x) {
+    if (x.exponent >= 63) {
+        // The last bit is worth 1 or more: whole already.
+        return x;
+    }
+    if (x.exponent < -1) {
+        return std::nullopt;
+    }
+    // The whole part and the fraction's bits, the fraction's first bit at the top.
+    const int fractionBits = 63 - x.exponent;
+    std::uint64_t whole = fractionBits == 64 ? 0 : x.significand >> fractionBits;
+    const std::uint64_t fraction = x.significand << (64 - fractionBits);
+    if (fraction > TopBit || (fraction == TopBit && (whole & 1) != 0)) {
+        ++whole;
+    }
+    if (whole == 0) {
+        return std::nullopt;
+    }
+    const int shift = std::countl_zero(whole);
+    return UnpackedExtended{whole << shift, 63 - shift, x.negative};
+}
+
 namespace {
 
 constexpr std::uint64_t DoubleFraction = (std::uint64_t(1) << 52) - 1;

@@ -32,6 +32,8 @@ std::optional<UnpackedExtended> FastProduct(const UnpackedExtended& a, const Unp
 std::optional<UnpackedExtended> FastQuotient(const UnpackedExtended& a, const UnpackedExtended& b);
 // x must be positive.
 std::optional<UnpackedExtended> FastSquareRoot(const UnpackedExtended& x);
+// The nearest whole number, ties to even; a zero result is left to Boost, which gives its sign.
+std::optional<UnpackedExtended> FastRoundHalfEven(const UnpackedExtended& x);
 
 // The conversions from and to double, which the orbit's formulas make for every dot: a double
 // that is normal is exact in the format, and the format rounds to a double in its normal range.

@@ -78,7 +78,8 @@ Fields Of(const UnpackedExtended& x) {
     return {Fields::Finite, x.negative, x.significand, x.exponent};
 }
 
-Fields OfHardware(long double x) {
+// Where long double is not the format (WebAssembly) the hardware is not asked.
+[[maybe_unused]] Fields OfHardware(long double x) {
     if (std::isnan(x)) {
         return {Fields::NotANumber, false, 0, 0};
     }
@@ -99,7 +100,7 @@ Extended Make(const UnpackedExtended& x) {
     return Extended(value);
 }
 
-long double Hardware(const UnpackedExtended& x) {
+[[maybe_unused]] long double Hardware(const UnpackedExtended& x) {
     const long double magnitude =
         std::ldexp(static_cast<long double>(x.significand), x.exponent - 63);
     return x.negative ? -magnitude : magnitude;
@@ -544,6 +545,52 @@ TEST(ExtendedFastConversions, ToDoubleRoundsToNearestEven) {
         }
     }
     ClearFloatingPointFlags(AllFloatingPointFlags);
+}
+
+// x rounded to a whole number, ties to even, in whole numbers of any size.
+Fields ExactWhole(const UnpackedExtended& x) {
+    if (x.exponent >= 63) {
+        return Of(x);
+    }
+    const unsigned fractionBits = static_cast<unsigned>(63 - x.exponent);
+    const Integer value(x.significand);
+    Integer whole = value >> fractionBits;
+    const Integer fraction = value - (whole << fractionBits);
+    const Integer half = Integer(1) << (fractionBits - 1);
+    if (fraction > half || (fraction == half && bit_test(whole, 0))) {
+        whole += 1;
+    }
+    return RoundedExactly(whole, 0, false, x.negative);
+}
+
+TEST(ExtendedFastRounding, GoesToTheNearestWholeNumberAndTiesToEven) {
+    Operands operands(223606);
+    for (int k = 0; k < RandomPairs; ++k) {
+        // From well below one half to where every number is whole.
+        UnpackedExtended x = operands.Number(operands.Between(-4, 66));
+        const int fractionBits = 63 - x.exponent;
+        if (fractionBits >= 1 && fractionBits <= 64 && operands.Coin()) {
+            // Exactly halfway, or a unit of the last place to either side.
+            const std::uint64_t halfway = std::uint64_t(1) << (fractionBits - 1);
+            const std::uint64_t wholeBits = fractionBits == 64 ? 0 : AllOnes << fractionBits;
+            x.significand = ((x.significand & wholeBits) | halfway) - 1 + operands.Bits() % 3;
+            x.significand |= TopBit;
+        }
+        const Fields exact = ExactWhole(x);
+        const Extended rounded = RoundHalfEven(Make(x));
+        if (const std::optional<UnpackedExtended> fast = FastRoundHalfEven(x)) {
+            ASSERT_EQ(Of(*fast), exact) << Of(x);
+            ASSERT_EQ(Of(rounded.Value()), exact) << Of(x);
+        } else {
+            ASSERT_EQ(exact.kind, Fields::Zero) << Of(x);
+            ASSERT_EQ(rounded.Value(), 0) << Of(x);
+        }
+        if constexpr (HardwareIsTheFormat) {
+            if (exact.kind != Fields::Zero) {
+                ASSERT_EQ(OfHardware(std::rint(Hardware(x))), exact) << Of(x);
+            }
+        }
+    }
 }
 
 } // namespace
