@@ -1,14 +1,15 @@
 #pragma once
 
 // The common case of the software extended number's arithmetic, in plain 64- and 128-bit
-// integers. Boost's cpp_bin_float works on general limb arrays and takes about thirty times as
-// long as the hardware for an addition, which made the orbit dots miss the page's frame when a
-// slider moved. Here both operands are finite and nonzero, and the result keeps a normal exponent
-// away from the lowest binade (where the hardware's rounding to subnormals begins); everything
-// else, zeros, infinities, NaN, cancellation to zero, results near overflow or underflow, gets
-// no answer here and goes to Boost, which raises the exceptions and handles the special values.
+// integers. Boost's cpp_bin_float works on general limb arrays and takes many times as long as
+// the hardware, which made the orbit dots miss the page's frame when a slider moved. Here both
+// operands are finite and nonzero, and the result keeps a normal exponent away from the lowest
+// binade (where the hardware's rounding to subnormals begins); everything else, zeros,
+// infinities, NaN, cancellation to zero, results near overflow or underflow, gets no answer here
+// and goes to Boost, which raises the exceptions and handles the special values.
 //
 // Every answer is the correctly rounded one, to nearest with ties to even, as the x87 unit gives.
+// (Boost 1.74 rounds some differences of numbers 65 binades apart a unit too low; these do not.)
 
 #include <cstdint>
 #include <optional>
