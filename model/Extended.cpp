@@ -1,10 +1,13 @@
-// The software extended number: Boost rounds the arithmetic; the transcendental functions come
-// correctly rounded from MPFR where it is at hand, and otherwise (WebAssembly) from Boost at more
-// bits, rounded once. This file raises the floating-point exceptions that the x87 unit would
-// raise, so that the model's error checks see the same failures on every processor.
+// The software extended number: the arithmetic of ordinary numbers is ExtendedArithmetic's, in
+// 64- and 128-bit integers, and Boost takes the rest (zeros, infinities, NaN, results near
+// overflow and underflow); the transcendental functions come correctly rounded from MPFR where it
+// is at hand, and otherwise (WebAssembly) from Boost at more bits, rounded once. This file raises
+// the floating-point exceptions that the x87 unit would raise, so that the model's error checks see
+// the same failures on every processor.
 
 #include "Extended.h"
 
+#include "ExtendedArithmetic.h"
 #include "FloatingPointFlags.h"
 
 #if DOPPELSTERN_EXTENDED_WITH_MPFR
@@ -18,6 +21,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <type_traits>
 #include <utility>
@@ -61,6 +65,48 @@ std::uintmax_t Significand(const Number& x) {
     } else {
         return (std::uintmax_t(bits.limbs()[1]) << 32) | bits.limbs()[0];
     }
+}
+
+// The fields of a finite nonzero number for the fast arithmetic; nothing for zeros, infinities
+// and NaN, which Boost marks by exponents above the largest.
+std::optional<UnpackedExtended> Unpacked(const Number& x) {
+    const auto& backend = x.backend();
+    if (backend.exponent() > Number::backend_type::max_exponent) {
+        return std::nullopt;
+    }
+    return UnpackedExtended{Significand(x), backend.exponent(), backend.sign()};
+}
+
+Number Packed(const UnpackedExtended& x) {
+    Number value;
+    auto& backend = value.backend();
+    if constexpr (sizeof(Limb) >= 8) {
+        backend.bits() = static_cast<Limb>(x.significand);
+    } else {
+        backend.bits() = x.significand;
+    }
+    backend.exponent() = static_cast<Number::backend_type::exponent_type>(x.exponent);
+    backend.sign() = x.negative;
+    return value;
+}
+
+using FastOperation = std::optional<UnpackedExtended> (*)(const UnpackedExtended&,
+                                                          const UnpackedExtended&);
+
+// The fast arithmetic's result when both operands and the result are ordinary numbers.
+std::optional<Number> Fast(FastOperation operation, const Number& a, const Number& b,
+                           bool negateB = false) {
+    const std::optional<UnpackedExtended> x = Unpacked(a);
+    std::optional<UnpackedExtended> y = Unpacked(b);
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    y->negative = y->negative != negateB;
+    const std::optional<UnpackedExtended> result = operation(*x, *y);
+    if (!result) {
+        return std::nullopt;
+    }
+    return Packed(*result);
 }
 
 // Equal in every bit, so that +0 and -0 (whose sines differ) are told apart.
@@ -307,7 +353,30 @@ RecentFunctions& ThisThreadsFunctions() {
 
 } // namespace
 
+Extended::Extended(double value) {
+    if (const std::optional<UnpackedExtended> x = FastFromDouble(value)) {
+        value_ = Packed(*x);
+    } else {
+        value_ = Number(value);
+    }
+}
+
+Extended::Extended(long double value) {
+    // The program's long double constants are doubles too (1.0L, 0.5L), and a double is exact.
+    const double near = static_cast<double>(value);
+    if (static_cast<long double>(near) == value) {
+        *this = Extended(near);
+    } else {
+        value_ = Number(value);
+    }
+}
+
 Extended::operator double() const {
+    if (const std::optional<UnpackedExtended> x = Unpacked(value_)) {
+        if (const std::optional<double> result = FastToDouble(*x)) {
+            return *result;
+        }
+    }
     const double result = value_.convert_to<double>();
     if (std::isinf(result) && IsFinite(value_)) {
         RaiseFloatingPointFlags(Overflow);
@@ -316,18 +385,30 @@ Extended::operator double() const {
 }
 
 Extended operator+(const Extended& a, const Extended& b) {
+    if (const std::optional<Number> sum = Fast(FastSum, a.value_, b.value_)) {
+        return Extended(*sum);
+    }
     return Checked(a.value_ + b.value_, a.value_, b.value_);
 }
 
 Extended operator-(const Extended& a, const Extended& b) {
+    if (const std::optional<Number> difference = Fast(FastSum, a.value_, b.value_, true)) {
+        return Extended(*difference);
+    }
     return Checked(a.value_ - b.value_, a.value_, b.value_);
 }
 
 Extended operator*(const Extended& a, const Extended& b) {
+    if (const std::optional<Number> product = Fast(FastProduct, a.value_, b.value_)) {
+        return Extended(*product);
+    }
     return Checked(a.value_ * b.value_, a.value_, b.value_);
 }
 
 Extended operator/(const Extended& a, const Extended& b) {
+    if (const std::optional<Number> quotient = Fast(FastQuotient, a.value_, b.value_)) {
+        return Extended(*quotient);
+    }
     if (b.value_ == 0 && IsFinite(a.value_) && a.value_ != 0) {
         RaiseFloatingPointFlags(DivisionByZero);
         return Extended(a.value_ / b.value_);
@@ -354,7 +435,8 @@ Extended Sin(const Extended& x) {
 }
 
 Extended Sqrt(const Extended& x) {
-    // Boost's square root of the format is correctly rounded, as the x87 one is.
+    // Correctly rounded, as the x87 one is: ExtendedArithmetic's for a positive number, Boost's
+    // for the rest.
     if (x.Value() < 0) {
         RaiseFloatingPointFlags(InvalidOperation);
     }
@@ -362,6 +444,12 @@ Extended Sqrt(const Extended& x) {
     const Argument argument{x.Value()};
     if (const Extended* known = roots.Find(argument)) {
         return *known;
+    }
+    const std::optional<UnpackedExtended> unpacked = Unpacked(x.Value());
+    if (unpacked && !unpacked->negative) {
+        if (const std::optional<UnpackedExtended> root = FastSquareRoot(*unpacked)) {
+            return roots.Remember(argument, Extended(Packed(*root)));
+        }
     }
     return roots.Remember(argument, Extended(Extended::Number(sqrt(x.Value()))));
 }
@@ -383,6 +471,11 @@ Extended Pow(const Extended& base, const Extended& exponent) {
 
 Extended RoundHalfEven(const Extended& x) {
     const Number& v = x.Value();
+    if (const std::optional<UnpackedExtended> u = Unpacked(v)) {
+        if (const std::optional<UnpackedExtended> whole = FastRoundHalfEven(*u)) {
+            return Extended(Packed(*whole));
+        }
+    }
     if (!IsFinite(v)) {
         return x;
     }

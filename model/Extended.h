@@ -7,7 +7,8 @@
 // Where long double is that format (GCC and Clang on x86), Extended is long double. Elsewhere
 // (ARM, where long double has 113 or 53 significand bits, and MSVC) the build option
 // DOPPELSTERN_PORTABLE_EXTENDED makes it a software number of the same format: Boost's
-// cpp_bin_float rounds + - * / and the square root correctly, as the x87 unit does, and cos, sin
+// cpp_bin_float holds it, + - * / and the square root are rounded correctly, as the x87 unit does
+// (in plain integers for ordinary numbers, see ExtendedArithmetic.h), and cos, sin
 // and pow come correctly rounded from MPFR at 64 bits, or in WebAssembly, where MPFR is not
 // packaged, from Boost at 128 bits rounded once to 64 (the same bits on the program's arguments).
 // The software number raises the same floating-point exceptions as the hardware would, so errors
@@ -42,8 +43,8 @@ public:
     Extended(long long value) : value_(value) {}
     // Exact for a double; a long double is rounded to the format (integral literals like 2.0L
     // are exact everywhere).
-    Extended(double value) : value_(value) {}
-    Extended(long double value) : value_(value) {}
+    Extended(double value);
+    Extended(long double value);
     // Correctly rounded from decimal digits.
     explicit Extended(const char* decimal) : value_(decimal) {}
     explicit Extended(const Number& value) : value_(value) {}
