@@ -7,6 +7,8 @@
 
 #include "Extended.h"
 
+#include "AngleTable.h"
+
 #include "ExtendedArithmetic.h"
 #include "FloatingPointFlags.h"
 
@@ -336,10 +338,28 @@ private:
         if (const SineCosine* known = angles_.Find(argument)) {
             return *known;
         }
-        return angles_.Remember(argument, ComputeSineAndCosine(x));
+        return angles_.Remember(argument, KnownOrComputed(x));
+    }
+
+    // Zeros, infinities and NaN are never kept: they are quick, and zero's sign must survive.
+    SineCosine KnownOrComputed(const Number& x) {
+        const std::optional<UnpackedExtended> argument = Unpacked(x);
+        if (argument) {
+            if (const KnownAngle* known = table_.Find(*argument)) {
+                return {Extended(Packed(known->sine)), Extended(Packed(known->cosine))};
+            }
+        }
+        const SineCosine computed = ComputeSineAndCosine(x);
+        const std::optional<UnpackedExtended> sine = Unpacked(computed.sine.Value());
+        const std::optional<UnpackedExtended> cosine = Unpacked(computed.cosine.Value());
+        if (argument && sine && cosine && sine->significand != 0 && cosine->significand != 0) {
+            table_.Remember({*argument, *sine, *cosine});
+        }
+        return computed;
     }
 
     RecentResults<Argument, SineCosine, 8> angles_;
+    AngleTable table_;
     RecentResults<PowerArguments, Extended, 4> powers_;
 };
 

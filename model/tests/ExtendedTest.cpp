@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace doppelstern {
@@ -51,6 +52,29 @@ TEST(ExtendedFunctions, GiveTheSameValueForTheSameArgumentInAnyOrder) {
             EXPECT_EQ(Pow(x + 1.0L, Extended(2.0L) / 3.0L), first[n].power) << n;
             EXPECT_EQ(Cos(x), first[n].cosine) << n;
         }
+    }
+}
+
+TEST(ExtendedFunctions, KeepEachOfManyAnglesApart) {
+    // More angles than the software number keeps, among them pairs that differ only in sign or
+    // in exponent, asked for twice in another order: a kept value handed out for another angle,
+    // or one lost and computed differently, would show.
+    std::vector<Extended> angles;
+    for (int k = 1; k <= 12000; ++k) {
+        const Extended x = Extended(k) * DOPPELSTERN_EXTENDED(0.001);
+        angles.insert(angles.end(), {x, -x, x * 2.0L, x + DOPPELSTERN_EXTENDED(1e-15)});
+    }
+    std::vector<std::pair<Extended, Extended>> first;
+    for (const Extended& x : angles) {
+        first.emplace_back(Sin(x), Cos(x));
+    }
+    for (std::size_t n = angles.size(); n-- > 0;) {
+        ASSERT_EQ(Cos(angles[n]), first[n].second) << n;
+        ASSERT_EQ(Sin(angles[n]), first[n].first) << n;
+    }
+    for (std::size_t n = 0; n < angles.size(); n += 4) {
+        ASSERT_EQ(first[n + 1].first, -first[n].first) << n;
+        ASSERT_EQ(first[n + 1].second, first[n].second) << n;
     }
 }
 
