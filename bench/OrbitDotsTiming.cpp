@@ -55,7 +55,7 @@ double MedianMilliseconds(const Change& change, int steps) {
 int main(int argc, char** argv) {
     using namespace doppelstern;
     const int steps = argc > 1 ? std::atoi(argv[1]) : 41;
-    // Each slider moves to and fro by one step, as a dragged slider does.
+    // Each slider moves to and fro by one step, as a slider held near one place does.
     const struct {
         const char* slider;
         Change change;
@@ -65,6 +65,11 @@ int main(int argc, char** argv) {
         {"periastron",
          [](SimulationState& s, int step) {
              s.PeriastronAngle = PeriastronAngleFromSlider(100 + step % 2);
+         }},
+        // Dragged one way, every step brings angles that no earlier step had.
+        {"periastron drag",
+         [](SimulationState& s, int step) {
+             s.PeriastronAngle = PeriastronAngleFromSlider(100 + step);
          }},
         {"mass ratio", [](SimulationState& s, int step) { UpdateMassScales(s, 60 + step % 2); }},
         {"inclination", [](SimulationState& s,

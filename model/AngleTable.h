@@ -3,9 +3,10 @@
 // The sines and cosines that the software extended number has computed, kept by argument. The
 // orbit dots ask for the same few thousand angles after every slider step (6,284 for a full
 // orbit; only the periastron shifts them), and in WebAssembly computing them again was 80 % of a
-// step. Two places for each of 8,192 sets hold 16,384 angles in 768 KiB, taken when the first is
-// kept; a new angle takes the place of the older of its set. Only the software number has this:
-// the hardware's long double computes an angle faster than a table could find it.
+// step. Two places for each of 16,384 sets hold 32,768 angles in 1.5 MiB, taken when the first
+// is kept; a new angle takes the place of the older of its set. Half the size lost a fifth of a
+// step's angles to full sets, each to be computed again. Only the software number has this: the
+// hardware's long double computes an angle faster than a table could find it.
 
 #include "ExtendedArithmetic.h"
 
@@ -46,7 +47,7 @@ public:
     }
 
 private:
-    static constexpr int SetBits = 13;
+    static constexpr int SetBits = 14;
 
     static bool Same(const UnpackedExtended& a, const UnpackedExtended& b) {
         return a.significand == b.significand && a.exponent == b.exponent &&
