@@ -130,10 +130,10 @@ struct PowerArguments {
     }
 };
 
-// A tick asks for the same few values many times: the anomaly's cosine in two steps, the
-// periastron's, the inclination's and the view's in every tick, the same powers and roots of the
-// eccentricity and the mass ratio until a slider moves. The results depend on nothing but the
-// arguments, so a value found here is the one computed before, bit for bit.
+// A tick asks for the same few powers and roots many times, those of the eccentricity and the
+// mass ratio until a slider moves (the angles have a table of their own, AngleTable.h). The
+// results depend on nothing but the arguments, so a value found here is the one computed before,
+// bit for bit.
 template <typename Key, typename Value, std::size_t Size> class RecentResults {
 public:
     const Value* Find(const Key& key) const {
@@ -333,33 +333,26 @@ public:
     }
 
 private:
-    const SineCosine& SineAndCosine(const Number& x) {
-        const Argument argument{x};
-        if (const SineCosine* known = angles_.Find(argument)) {
-            return *known;
-        }
-        return angles_.Remember(argument, KnownOrComputed(x));
-    }
-
-    // Zeros, infinities and NaN are never kept: they are quick, and zero's sign must survive.
-    SineCosine KnownOrComputed(const Number& x) {
+    // Every finite nonzero angle is kept in the table; zeros, infinities and NaN are quick to
+    // compute, and zero's sign must survive.
+    SineCosine SineAndCosine(const Number& x) {
         const std::optional<UnpackedExtended> argument = Unpacked(x);
-        if (argument) {
-            if (const KnownAngle* known = table_.Find(*argument)) {
-                return {Extended(Packed(known->sine)), Extended(Packed(known->cosine))};
-            }
+        if (!argument) {
+            return ComputeSineAndCosine(x);
+        }
+        if (const KnownAngle* known = angles_.Find(*argument)) {
+            return {Extended(Packed(known->sine)), Extended(Packed(known->cosine))};
         }
         const SineCosine computed = ComputeSineAndCosine(x);
         const std::optional<UnpackedExtended> sine = Unpacked(computed.sine.Value());
         const std::optional<UnpackedExtended> cosine = Unpacked(computed.cosine.Value());
-        if (argument && sine && cosine && sine->significand != 0 && cosine->significand != 0) {
-            table_.Remember({*argument, *sine, *cosine});
+        if (sine && cosine) {
+            angles_.Remember({*argument, *sine, *cosine});
         }
         return computed;
     }
 
-    RecentResults<Argument, SineCosine, 8> angles_;
-    AngleTable table_;
+    AngleTable angles_;
     RecentResults<PowerArguments, Extended, 4> powers_;
 };
 

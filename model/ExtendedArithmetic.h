@@ -6,7 +6,7 @@
 // operands are finite and nonzero, and the result keeps a normal exponent away from the lowest
 // binade (where the hardware's rounding to subnormals begins); everything else, zeros,
 // infinities, NaN, cancellation to zero, results near overflow or underflow, gets no answer here
-// and goes to Boost, which raises the exceptions and handles the special values.
+// and goes to Boost, which raises the exceptions and knows the other values of the format.
 //
 // Every answer is the correctly rounded one, to nearest with ties to even, as the x87 unit gives.
 // (Boost 1.74 rounds some differences of numbers 65 binades apart a unit too low; these do not.)
