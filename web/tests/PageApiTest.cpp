@@ -445,6 +445,25 @@ TEST(PageApi, BadPlanIsRefusedWithTheLessonsReason) {
     }
 }
 
+// The scatter is typed in the units shown; the value given out, typed back, keeps the plan's own
+// in chart units, and any other is converted.
+TEST(PageApi, ScatterIsTypedInTheUnitsShown) {
+    for (int index = 0; index <= static_cast<int>(RealSystems().size()); ++index) {
+        SCOPED_TRACE(index);
+        Lesson lesson = FittingLesson();
+        lesson.ChooseSystem(index, 3);
+        const LessonUnits& units = lesson.Units();
+        const double shown = units.Velocity(lesson.Plan().sigma);
+        const Session page = NewSession();
+        ds_session* s = page.get();
+        ASSERT_EQ(ds_choose_system(s, index), DS_OK);
+        ASSERT_EQ(ds_set_plan(s, 20, 3, shown, "1") | ds_observe(s), DS_OK);
+        EXPECT_EQ(ObservationsOf(s)[3], lesson.Plan().sigma);
+        ASSERT_EQ(ds_set_plan(s, 20, 3, 0.7, "1") | ds_observe(s), DS_OK);
+        EXPECT_EQ(ObservationsOf(s)[3], units.ChartUnits(0.7));
+    }
+}
+
 // A system puts the sliders where the lesson says, as if the student had moved them; a built-in
 // set of measurements brings its system and its measurements.
 TEST(PageApi, ChoosingASystemMovesTheSliders) {
