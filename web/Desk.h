@@ -39,6 +39,13 @@ public:
     const Scene& Pictures() const { return scene_; }
     const VelocityChart& Chart() const { return chart_; }
     bool Running() const { return ticking_; }
+    const SliderPositions& Sliders() const { return sliders_; }
+    bool OrbitsVisible() const { return orbitsVisible_; }
+
+    // What changed in the scene and on the chart since these were last asked, for a front end
+    // that repaints only that.
+    Region TakeSceneChanges() { return scene_.TakeChangedRegion(); }
+    Rect TakeChartChanges() { return chart_.TakeDirtyRect(); }
 
 private:
     void Render();

@@ -1,0 +1,145 @@
+#ifndef DOPPELSTERN_PAGE_API_H
+#define DOPPELSTERN_PAGE_API_H
+
+#include <stdint.h>
+
+/* The browser page's way into the core: one session holds the simulation and the lesson, and
+ * every call takes it first. Plain C types only, so that JavaScript calls them through cwrap and
+ * reads pictures and numbers straight out of the module's memory.
+ *
+ * Calls that do something return a status: DS_OK, or a failure, which ds_error_* describe. A
+ * refusal (DS_REFUSED) changes nothing; a failure of the model stops where it happened, as in the
+ * window, whose error box then lets the student carry on. A refusal is the
+ * core's reason for the user; the page translates it by its context and id, as the window does,
+ * and fills in its args; ds_error_text is the German text. A failure of the model (DS_FAILED)
+ * carries the German message as its id in the context "Messages". DS_BAD_ARGUMENT is the page's
+ * own mistake (a slider position outside its range, an unknown picture).
+ *
+ * Memory: the session owns everything it returns. A returned string, list or number array stays
+ * valid until the next call on the same session; a picture's pixels stay where they are for the
+ * session's life, but the memory they lie in may be replaced when the module's memory grows, so
+ * JavaScript takes a fresh view of HEAPU8 after every call. The error stays until the next call
+ * that returns a status or a text. */
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct ds_session ds_session;
+
+enum { DS_OK = 0, DS_REFUSED = 1, DS_FAILED = 2, DS_BAD_ARGUMENT = 3 };
+enum {
+    DS_INCLINATION = 0,
+    DS_MASS_RATIO = 1,
+    DS_ECCENTRICITY = 2,
+    DS_PERIASTRON = 3,
+    DS_CHART_SCALE = 4
+};
+enum { DS_SCENE = 0, DS_CHART = 1 };
+enum {
+    DS_FIT_K = 0,
+    DS_FIT_K_ERROR,
+    DS_FIT_E,
+    DS_FIT_E_ERROR,
+    DS_FIT_OMEGA,
+    DS_FIT_OMEGA_ERROR,
+    DS_FIT_CHI2,
+    DS_FIT_F_M,
+    DS_FIT_F_M_ERROR,
+    DS_FIT_M_MIN,
+    DS_FIT_M_MIN_ERROR
+};
+
+/* The designed start: sliders at their start positions, the window's background. NULL only
+ * when there is no memory. */
+ds_session* ds_create(void);
+void ds_destroy(ds_session* session);
+
+/* The last status and what went wrong. */
+int ds_error_code(const ds_session* session);
+const char* ds_error_context(const ds_session* session);
+const char* ds_error_id(const ds_session* session);
+int ds_error_arg_count(const ds_session* session);
+const char* ds_error_arg(const ds_session* session, int index);
+const char* ds_error_text(const ds_session* session);
+
+/* The simulation: the page's first showing, the run buttons, and `count` ticks of the timer,
+ * fewer when the run stops (ds_running). */
+int ds_appear(ds_session* session);
+int ds_start(ds_session* session);
+int ds_stop(ds_session* session);
+int ds_continue(ds_session* session);
+int ds_tick(ds_session* session, int count);
+int ds_running(const ds_session* session);
+/* Whether the scene is turned ("Zurückdrehen" is the button to show). */
+int ds_rotated(const ds_session* session);
+
+/* The sliders, DS_INCLINATION ... DS_CHART_SCALE, in the units of their positions. */
+int ds_set_slider(ds_session* session, int slider, int position);
+int ds_slider(const ds_session* session, int slider);
+int ds_slider_minimum(int slider);
+int ds_slider_maximum(int slider);
+int ds_edge_on(ds_session* session);
+int ds_set_orbits_visible(ds_session* session, int visible);
+/* "langsam": the page's frame loop keeps one tick per ds_tick_milliseconds. */
+int ds_set_slow(ds_session* session, int slow);
+int ds_tick_milliseconds(const ds_session* session);
+/* A whole turn, each step followed by a tick while the run goes on; ds_turn_steps says how many
+ * steps the last one took. */
+int ds_turn_forward(ds_session* session);
+int ds_turn_back(ds_session* session);
+int ds_turn_steps(const ds_session* session);
+
+/* The pictures, DS_SCENE (32-bit words 0xAARRGGBB in the machine's byte order: B, G, R, A in
+ * wasm's memory) and DS_CHART (one byte of coverage per pixel: the curve is black where it is
+ * not 0). Rows are ds_picture_stride bytes apart; the scene view shows its top 580 rows. */
+const uint8_t* ds_picture_pixels(const ds_session* session, int picture);
+int ds_picture_width(const ds_session* session, int picture);
+int ds_picture_height(const ds_session* session, int picture);
+int ds_picture_stride(const ds_session* session, int picture);
+int ds_picture_bytes_per_pixel(const ds_session* session, int picture);
+/* What changed since the last time this was asked: the count of rectangles, then left, top,
+ * width and height of each; a count of 0 when nothing did. */
+const int32_t* ds_picture_changes(ds_session* session, int picture);
+/* FNV-1a (64 bits, 16 hex digits) of the picture's rows, each width times bytes per pixel long,
+ * top down: what the page reads from memory must hash the same. */
+const char* ds_picture_hash(ds_session* session, int picture);
+
+/* The lesson. Numbers in its texts are written with `decimal` and `group` (",", "." for German,
+ * the default). */
+int ds_set_number_format(ds_session* session, const char* decimal, const char* group);
+/* 0 the model, 1 ... the published systems, then the built-in measurements. */
+int ds_choice_count(void);
+const char* ds_choice_name(ds_session* session, int index);
+int ds_choose_system(ds_session* session, int index);
+int ds_choice(const ds_session* session);
+/* The observations box: the scatter in the units shown, the seed as typed. */
+int ds_set_plan(ds_session* session, int count, double span_periods, double sigma,
+                const char* seed);
+int ds_observe(ds_session* session);
+int ds_clear_observations(ds_session* session);
+int ds_observation_count(const ds_session* session);
+/* Four numbers an observation: tick, periods since Start, velocity and its sigma (chart units). */
+const double* ds_observations(ds_session* session);
+/* "Anpassen", and the fit's values (chart units and radians), NaN without a fit. */
+int ds_fit(ds_session* session);
+int ds_has_fit(const ds_session* session);
+double ds_fit_value(const ds_session* session, int value);
+/* The unknown-system task. */
+int ds_new_task(ds_session* session, const char* seed);
+int ds_load_task(ds_session* session, const char* code);
+int ds_resolve_task(ds_session* session);
+const char* ds_task_code(ds_session* session);
+/* CSV texts, with '.' and ',' when decimal_point is not 0, else with ',' and ';'; NULL on a
+ * failure. Import takes either style, and published measurements too. */
+const char* ds_observations_csv(ds_session* session, int decimal_point);
+const char* ds_curve_csv(ds_session* session, int decimal_point);
+int ds_import_csv(ds_session* session, const char* text);
+/* The panel as one JSON text (see PanelJson.h); NULL on a failure. */
+const char* ds_panel(ds_session* session);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,125 @@
+#include "PanelJson.h"
+
+#include "Readings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+namespace doppelstern::page {
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            quoted += escaped;
+        } else {
+            quoted += c; // UTF-8 passes as it is
+        }
+    }
+    return quoted + '"';
+}
+
+std::string NumberOf(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// {"a":...,"b":...} from members whose values are JSON already.
+std::string Object(std::initializer_list<std::pair<const char*, std::string>> members) {
+    std::string object = "{";
+    for (const auto& [name, value] : members) {
+        object += (object.size() > 1 ? "," : "") + Quoted(name) + ":" + value;
+    }
+    return object + "}";
+}
+
+template <typename Items, typename Write> std::string Array(const Items& items, Write write) {
+    std::string array = "[";
+    for (const auto& item : items) {
+        array += (array.size() > 1 ? "," : "") + write(item);
+    }
+    return array + "]";
+}
+
+const char* BesideName(EvaluationReading::Beside beside) {
+    switch (beside) {
+    case EvaluationReading::Beside::Published:
+        return "\"published\"";
+    case EvaluationReading::Beside::Hidden:
+        return "\"hidden\"";
+    case EvaluationReading::Beside::Nothing:
+        break;
+    }
+    return "\"nothing\"";
+}
+
+std::string EvaluationJson(const EvaluationReading& reading) {
+    const auto row = [](const PanelValue& value) {
+        return Object({{"name", Quoted(value.name)},
+                       {"value", JsonOf(value.value)},
+                       {"published", JsonOf(value.published)}});
+    };
+    return Object({{"rows", Array(reading.rows, row)},
+                   {"meaning", JsonOf(reading.meaning)},
+                   {"changed", JsonOf(reading.changed)},
+                   {"beside", BesideName(reading.beside)}});
+}
+
+std::string PlanJson(const PageSession& session) {
+    const ObservationPlan& plan = session.Lessons().Plan();
+    return Object({{"count", std::to_string(plan.count)},
+                   {"spanPeriods", NumberOf(plan.spanPeriods)},
+                   {"sigma", NumberOf(session.ShownSigma())},
+                   {"maxSigma", NumberOf(session.Lessons().Units().Velocity(Lesson::MaxSigma()))},
+                   {"seed", Quoted(std::to_string(plan.seed))}});
+}
+
+std::string QualityJson(const PageSession& session) {
+    const Lesson& lesson = session.Lessons();
+    if (lesson.Observations().empty()) {
+        return "null";
+    }
+    const FitQuality quality = Quality(lesson.Observations(), session.Simulation().Sliders());
+    return JsonOf(ReadQuality(quality, lesson.Units(), session.Numbers()));
+}
+
+} // namespace
+
+std::string JsonOf(const Text& text) {
+    return Object({{"context", Quoted(text.context)},
+                   {"id", Quoted(text.source)},
+                   {"args", Array(text.args, Quoted)},
+                   {"text", Quoted(Filled(text))}});
+}
+
+std::string PanelJson(const PageSession& session) {
+    const Lesson& lesson = session.Lessons();
+    const NumberFormat& numbers = session.Numbers();
+    const auto line = [](const Text& text) { return JsonOf(text); };
+    return Object({{"choice", std::to_string(session.Choice())},
+                   {"physical", lesson.Units().Physical() ? "true" : "false"},
+                   {"evaluation", EvaluationJson(ReadEvaluation(session.Simulation().Sliders(),
+                                                                lesson, numbers))},
+                   {"fit", Array(ReadFit(lesson, numbers), line)},
+                   {"quality", QualityJson(session)},
+                   {"observations", std::to_string(lesson.Observations().size())},
+                   {"plan", PlanJson(session)},
+                   {"task", Quoted(lesson.TaskCode())},
+                   {"taskResolved", lesson.TaskResolved() ? "true" : "false"}});
+}
+
+} // namespace doppelstern::page

@@ -1,0 +1,526 @@
+#include "PageApi.h"
+
+#include "Constants.h"
+#include "Desk.h"
+#include "Evaluation.h"
+#include "Fit.h"
+#include "Lesson.h"
+#include "PageSession.h"
+#include "PanelJson.h"
+#include "Readings.h"
+#include "Report.h"
+#include "TaskCode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace doppelstern;
+
+namespace {
+
+using Session = std::unique_ptr<ds_session, decltype(&ds_destroy)>;
+
+Session NewSession() {
+    return Session(ds_create(), &ds_destroy);
+}
+
+// The rows of a picture as the page reads them out of memory, without the padding.
+std::vector<std::uint8_t> BytesOf(ds_session* s, int picture) {
+    const std::uint8_t* pixels = ds_picture_pixels(s, picture);
+    const auto row = std::size_t(ds_picture_width(s, picture)) *
+                     std::size_t(ds_picture_bytes_per_pixel(s, picture));
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < ds_picture_height(s, picture); ++y) {
+        const std::uint8_t* start =
+            pixels + std::size_t(y) * std::size_t(ds_picture_stride(s, picture));
+        bytes.insert(bytes.end(), start, start + row);
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> BytesOf(const PixelBuffer& picture) {
+    const auto row = std::size_t(picture.Width()) * std::size_t(picture.BytesPerPixel());
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < picture.Height(); ++y) {
+        bytes.insert(bytes.end(), picture.Row(y), picture.Row(y) + row);
+    }
+    return bytes;
+}
+
+std::string HashOf(const std::vector<std::uint8_t>& bytes) {
+    report::Fnv64 hash;
+    hash.Add(bytes.data(), bytes.size());
+    return report::Hex(hash.Value());
+}
+
+std::string SceneHash(ds_session* s) {
+    return ds_picture_hash(s, DS_SCENE);
+}
+
+std::vector<double> ObservationsOf(ds_session* s) {
+    const double* numbers = ds_observations(s);
+    return std::vector<double>(numbers, numbers + 4 * ds_observation_count(s));
+}
+
+int Changes(ds_session* s, int picture) {
+    return ds_picture_changes(s, picture)[0];
+}
+
+Lesson FittingLesson() {
+    return Lesson(
+        [](const std::vector<Observation>& observations, const std::atomic<bool>* cancelled) {
+            return FitObservations(observations, cancelled);
+        });
+}
+
+// One step of the window, as the page calls it and as the desk takes it.
+struct Step {
+    const char* name;
+    std::function<int(ds_session*)> page;
+    std::function<void(report::Desk&)> desk;
+};
+
+int Ticks(ds_session* s, int count) {
+    return ds_tick(s, count);
+}
+
+void Ticks(report::Desk& desk, int count) {
+    for (int i = 0; i < count && desk.Running(); ++i) {
+        desk.Tick();
+    }
+}
+
+const Step WindowSteps[] = {
+    {"appear", ds_appear, [](report::Desk& d) { d.Appear(); }},
+    {"start and 40 ticks", [](ds_session* s) { return ds_start(s) | Ticks(s, 40); },
+     [](report::Desk& d) {
+         d.Start();
+         Ticks(d, 40);
+     }},
+    {"inclination 45", [](ds_session* s) { return ds_set_slider(s, DS_INCLINATION, 45); },
+     [](report::Desk& d) { d.SetInclination(45); }},
+    {"mass ratio 150", [](ds_session* s) { return ds_set_slider(s, DS_MASS_RATIO, 150); },
+     [](report::Desk& d) { d.SetMassRatio(150); }},
+    {"eccentricity 60", [](ds_session* s) { return ds_set_slider(s, DS_ECCENTRICITY, 60); },
+     [](report::Desk& d) { d.SetEccentricity(60); }},
+    {"periastron 100", [](ds_session* s) { return ds_set_slider(s, DS_PERIASTRON, 100); },
+     [](report::Desk& d) { d.SetPeriastron(100); }},
+    {"25 ticks", [](ds_session* s) { return Ticks(s, 25); }, [](report::Desk& d) { Ticks(d, 25); }},
+    {"chart scale 5", [](ds_session* s) { return ds_set_slider(s, DS_CHART_SCALE, 5); },
+     [](report::Desk& d) { d.SetChartScale(5); }},
+    {"orbits hidden", [](ds_session* s) { return ds_set_orbits_visible(s, 0); },
+     [](report::Desk& d) { d.SetOrbitsVisible(false); }},
+    {"turned forward", ds_turn_forward, [](report::Desk& d) { d.TurnForward(); }},
+    {"stopped", ds_stop, [](report::Desk& d) { d.Stop(); }},
+    {"10 ticks while stopped", [](ds_session* s) { return Ticks(s, 10); },
+     [](report::Desk& d) { Ticks(d, 10); }},
+    {"continued and 15 ticks", [](ds_session* s) { return ds_continue(s) | Ticks(s, 15); },
+     [](report::Desk& d) {
+         d.Continue();
+         Ticks(d, 15);
+     }},
+    {"turned back", ds_turn_back, [](report::Desk& d) { d.TurnBack(); }},
+    {"edge on", ds_edge_on, [](report::Desk& d) { d.SetInclination(90); }},
+    {"orbits shown and 5 ticks",
+     [](ds_session* s) { return ds_set_orbits_visible(s, 1) | Ticks(s, 5); },
+     [](report::Desk& d) {
+         d.SetOrbitsVisible(true);
+         Ticks(d, 5);
+     }},
+};
+
+} // namespace
+
+// From its first picture on, the page shows what the window's steps give on the window's
+// background, pixel for pixel, in the scene and on the chart.
+TEST(PageApi, ShowsWhatTheWindowsStepsGive) {
+    const Session page = NewSession();
+    report::Desk desk(SliderPositions{}, page::WindowBackground());
+    EXPECT_EQ(BytesOf(page.get(), DS_SCENE), BytesOf(desk.Pictures().SceneBitmap().Pixels()));
+    for (const Step& step : WindowSteps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_EQ(step.page(page.get()), DS_OK) << ds_error_text(page.get());
+        step.desk(desk);
+        const auto scene = BytesOf(desk.Pictures().SceneBitmap().Pixels());
+        const auto chart = BytesOf(desk.Chart().Surface().Pixels());
+        EXPECT_EQ(BytesOf(page.get(), DS_SCENE), scene);
+        EXPECT_EQ(BytesOf(page.get(), DS_CHART), chart);
+        EXPECT_EQ(ds_picture_hash(page.get(), DS_SCENE), HashOf(scene));
+        EXPECT_EQ(ds_picture_hash(page.get(), DS_CHART), HashOf(chart));
+        EXPECT_EQ(ds_running(page.get()), desk.Running() ? 1 : 0);
+        EXPECT_EQ(ds_rotated(page.get()), desk.State().SceneRotated ? 1 : 0);
+    }
+}
+
+TEST(PageApi, PicturesHaveTheirDocumentedShape) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    EXPECT_EQ(ds_picture_width(s, DS_SCENE), SceneBitmapWidth);
+    EXPECT_EQ(ds_picture_height(s, DS_SCENE), SceneBitmapHeight);
+    EXPECT_EQ(ds_picture_bytes_per_pixel(s, DS_SCENE), 4);
+    EXPECT_GE(ds_picture_stride(s, DS_SCENE), 4 * SceneBitmapWidth);
+    EXPECT_EQ(ds_picture_bytes_per_pixel(s, DS_CHART), 1);
+    EXPECT_GE(ds_picture_stride(s, DS_CHART), ds_picture_width(s, DS_CHART));
+    // The scene's words are 0xAARRGGBB in the machine's order: a grey background pixel reads as
+    // B, G, R, A in memory.
+    const std::uint8_t* corner = ds_picture_pixels(s, DS_SCENE);
+    EXPECT_EQ(corner[0], corner[1]);
+    EXPECT_EQ(corner[1], corner[2]);
+    EXPECT_EQ(corner[3], 0xff);
+    EXPECT_EQ(ds_picture_pixels(s, 7), nullptr);
+    EXPECT_EQ(ds_picture_hash(s, 7), nullptr);
+    EXPECT_EQ(ds_error_code(s), DS_BAD_ARGUMENT);
+}
+
+struct SliderMove {
+    int slider;
+    int position;
+    int picture; // the picture it changes
+};
+
+// Each slider changes its picture; a position the slider already has changes nothing, and one
+// outside its range is refused without a change.
+TEST(PageApi, SlidersChangeTheirPicture) {
+    for (const SliderMove move :
+         {SliderMove{DS_INCLINATION, 70, DS_SCENE}, SliderMove{DS_MASS_RATIO, 200, DS_SCENE},
+          SliderMove{DS_ECCENTRICITY, 50, DS_SCENE}, SliderMove{DS_PERIASTRON, 0, DS_SCENE},
+          SliderMove{DS_CHART_SCALE, 1, DS_CHART}}) {
+        SCOPED_TRACE(move.slider);
+        const Session page = NewSession();
+        ds_session* s = page.get();
+        ASSERT_EQ(ds_appear(s) | ds_start(s) | ds_tick(s, 30), DS_OK);
+        const std::string before = ds_picture_hash(s, move.picture);
+        ASSERT_EQ(ds_set_slider(s, move.slider, move.position), DS_OK);
+        EXPECT_EQ(ds_slider(s, move.slider), move.position);
+        EXPECT_NE(ds_picture_hash(s, move.picture), before);
+
+        Changes(s, DS_SCENE);
+        Changes(s, DS_CHART);
+        const std::string moved = ds_picture_hash(s, move.picture);
+        ASSERT_EQ(ds_set_slider(s, move.slider, move.position), DS_OK);
+        EXPECT_EQ(Changes(s, DS_SCENE), 0);
+        EXPECT_EQ(ds_picture_hash(s, move.picture), moved);
+
+        for (const int outside :
+             {ds_slider_minimum(move.slider) - 1, ds_slider_maximum(move.slider) + 1}) {
+            EXPECT_EQ(ds_set_slider(s, move.slider, outside), DS_BAD_ARGUMENT);
+            EXPECT_EQ(ds_slider(s, move.slider), move.position);
+            EXPECT_EQ(ds_picture_hash(s, move.picture), moved);
+        }
+    }
+    const Session page = NewSession();
+    EXPECT_EQ(ds_set_slider(page.get(), 5, 1), DS_BAD_ARGUMENT);
+    EXPECT_STRNE(ds_error_text(page.get()), "");
+}
+
+TEST(PageApi, SlidersStartWhereTheWindowsDo) {
+    const Session page = NewSession();
+    const SliderPositions start;
+    EXPECT_EQ(ds_slider(page.get(), DS_INCLINATION), start.inclination);
+    EXPECT_EQ(ds_slider(page.get(), DS_MASS_RATIO), start.massRatio);
+    EXPECT_EQ(ds_slider(page.get(), DS_ECCENTRICITY), start.eccentricity);
+    EXPECT_EQ(ds_slider(page.get(), DS_PERIASTRON), start.periastron);
+    EXPECT_EQ(ds_slider(page.get(), DS_CHART_SCALE), start.chartScale);
+    EXPECT_EQ(ds_slider_minimum(DS_PERIASTRON), PeriastronRange.minimum);
+    EXPECT_EQ(ds_slider_maximum(DS_MASS_RATIO), MassRatioRange.maximum);
+}
+
+// The first picture's tick stops itself; after Start the ticks move the bodies and the curve,
+// and each says where.
+TEST(PageApi, TicksAdvanceOnlyWhileRunning) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    ASSERT_EQ(ds_appear(s), DS_OK);
+    EXPECT_EQ(ds_running(s), 0);
+    Changes(s, DS_SCENE);
+    const std::string still = SceneHash(s);
+    ASSERT_EQ(ds_tick(s, 5), DS_OK);
+    EXPECT_EQ(SceneHash(s), still);
+    EXPECT_EQ(Changes(s, DS_SCENE), 0);
+
+    ASSERT_EQ(ds_start(s), DS_OK);
+    EXPECT_EQ(ds_running(s), 1);
+    Changes(s, DS_CHART);
+    std::string last = SceneHash(s);
+    std::size_t curve = std::strlen(ds_curve_csv(s, 1));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(ds_tick(s, 8), DS_OK);
+        EXPECT_NE(SceneHash(s), last);
+        last = SceneHash(s);
+        const std::int32_t* changed = ds_picture_changes(s, DS_SCENE);
+        ASSERT_GT(changed[0], 0);
+        for (int i = 0; i < changed[0]; ++i) {
+            const std::int32_t* r = changed + 1 + 4 * i;
+            EXPECT_GE(r[0], 0);
+            EXPECT_GE(r[1], 0);
+            EXPECT_LE(r[0] + r[2], SceneBitmapWidth);
+            EXPECT_LE(r[1] + r[3], SceneBitmapHeight);
+        }
+        EXPECT_EQ(Changes(s, DS_CHART), 1);
+        const std::size_t longer = std::strlen(ds_curve_csv(s, 1));
+        EXPECT_GT(longer, curve);
+        curve = longer;
+    }
+    EXPECT_EQ(ds_tick_milliseconds(s), 10);
+    ASSERT_EQ(ds_set_slow(s, 1), DS_OK);
+    EXPECT_EQ(ds_tick_milliseconds(s), 100);
+}
+
+TEST(PageApi, TurnsTakeTheWindowsSteps) {
+    const Session page = NewSession();
+    report::Desk desk(SliderPositions{}, page::WindowBackground());
+    ASSERT_EQ(ds_appear(page.get()) | ds_start(page.get()), DS_OK);
+    desk.Appear();
+    desk.Start();
+    ASSERT_EQ(ds_turn_forward(page.get()), DS_OK);
+    EXPECT_EQ(ds_turn_steps(page.get()), desk.TurnForward());
+    EXPECT_EQ(ds_rotated(page.get()), 1);
+    ASSERT_EQ(ds_turn_back(page.get()), DS_OK);
+    EXPECT_EQ(ds_turn_steps(page.get()), desk.TurnBack());
+    EXPECT_EQ(ds_rotated(page.get()), 0);
+}
+
+// A code that does not decode is refused with the core's reason and changes nothing.
+TEST(PageApi, BadTaskCodeIsRefusedAndChangesNothing) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    ASSERT_EQ(ds_new_task(s, "123"), DS_OK);
+    const std::string code = ds_task_code(s);
+    ASSERT_FALSE(code.empty());
+    const std::vector<double> observations = ObservationsOf(s);
+    ASSERT_FALSE(observations.empty());
+    for (const char* bad : {"", "ABCD", "0000-0000-0000-0000-0000", "UUUU-UUUU-UUUU-UUUU-UUUU"}) {
+        SCOPED_TRACE(bad);
+        const DecodedTask decoded = DecodeTask(bad);
+        ASSERT_FALSE(decoded.task.has_value());
+        EXPECT_EQ(ds_load_task(s, bad), DS_REFUSED);
+        EXPECT_EQ(ds_error_code(s), DS_REFUSED);
+        EXPECT_STREQ(ds_error_context(s), decoded.message.context);
+        EXPECT_STREQ(ds_error_id(s), decoded.message.source);
+        ASSERT_EQ(ds_error_arg_count(s), static_cast<int>(decoded.message.args.size()));
+        for (std::size_t i = 0; i < decoded.message.args.size(); ++i) {
+            EXPECT_EQ(ds_error_arg(s, static_cast<int>(i)), decoded.message.args[i]);
+        }
+        EXPECT_EQ(ds_error_text(s), Filled(decoded.message));
+        EXPECT_EQ(ds_task_code(s), code);
+        EXPECT_EQ(ObservationsOf(s), observations);
+    }
+    EXPECT_EQ(ds_load_task(s, nullptr), DS_REFUSED);
+    // The next call that succeeds clears the error.
+    EXPECT_EQ(ds_load_task(s, code.c_str()), DS_OK);
+    EXPECT_EQ(ds_error_code(s), DS_OK);
+    EXPECT_STREQ(ds_error_id(s), "");
+}
+
+// Another session that loads the code has the same observations; resolving shows the hidden
+// values beside the student's.
+TEST(PageApi, TaskCodeCarriesTheTask) {
+    const Session teacher = NewSession();
+    const Session student = NewSession();
+    ASSERT_EQ(ds_new_task(teacher.get(), "4294967295"), DS_OK);
+    ASSERT_EQ(ds_load_task(student.get(), ds_task_code(teacher.get())), DS_OK);
+    EXPECT_EQ(ObservationsOf(student.get()), ObservationsOf(teacher.get()));
+    EXPECT_STREQ(ds_task_code(student.get()), ds_task_code(teacher.get()));
+    const std::string hidden = ds_panel(student.get());
+    ASSERT_EQ(ds_resolve_task(student.get()), DS_OK);
+    const std::string resolved = ds_panel(student.get());
+    EXPECT_NE(resolved.find("\"taskResolved\":true"), std::string::npos);
+    EXPECT_NE(resolved.find("\"beside\":\"hidden\""), std::string::npos);
+    EXPECT_EQ(hidden.find("\"beside\":\"hidden\""), std::string::npos);
+    EXPECT_EQ(ds_new_task(student.get(), "-1"), DS_REFUSED);
+}
+
+struct CsvCase {
+    int choice;       // 0 the model, 1 a published system with days and km/s
+    int decimalPoint; // '.' and ',', or ',' and ';'
+};
+
+// Observations written out and read back in another session are the same observations.
+TEST(PageApi, CsvRoundTripsTheObservations) {
+    for (const CsvCase c : {CsvCase{0, 1}, CsvCase{0, 0}, CsvCase{1, 1}, CsvCase{1, 0}}) {
+        SCOPED_TRACE(c.choice * 10 + c.decimalPoint);
+        const Session out = NewSession();
+        ASSERT_EQ(ds_choose_system(out.get(), c.choice), DS_OK);
+        ASSERT_EQ(ds_set_plan(out.get(), 40, 2.5, 1.5, "7"), DS_OK);
+        ASSERT_EQ(ds_observe(out.get()), DS_OK);
+        const std::string csv = ds_observations_csv(out.get(), c.decimalPoint);
+        EXPECT_NE(csv.find(c.decimalPoint ? ',' : ';'), std::string::npos);
+
+        const Session in = NewSession();
+        ASSERT_EQ(ds_import_csv(in.get(), csv.c_str()), DS_OK) << ds_error_text(in.get());
+        const std::vector<double> sent = ObservationsOf(out.get());
+        const std::vector<double> read = ObservationsOf(in.get());
+        ASSERT_EQ(read.size(), sent.size());
+        ASSERT_EQ(ds_observation_count(in.get()), 40);
+        for (std::size_t i = 0; i < sent.size(); i += 4) {
+            EXPECT_EQ(read[i], sent[i]);                 // tick
+            EXPECT_NEAR(read[i + 1], sent[i + 1], 1e-9); // periods, ten digits
+            EXPECT_EQ(read[i + 2], sent[i + 2]);         // velocity
+            EXPECT_EQ(read[i + 3], sent[i + 3]);         // sigma
+        }
+    }
+}
+
+TEST(PageApi, BadCsvIsRefusedAndChangesNothing) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    ASSERT_EQ(ds_set_plan(s, 10, 1, 1, "3") | ds_observe(s), DS_OK);
+    const std::vector<double> observations = ObservationsOf(s);
+    for (const char* bad :
+         {"", "tick,time_periods,velocity_chart_units,sigma_chart_units\n1,0.004,x,3\n",
+          "tick,time_periods,velocity_chart_units,sigma_chart_units\n5,0.00625,1,-1\n"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(ds_import_csv(s, bad), DS_REFUSED);
+        EXPECT_STRNE(ds_error_id(s), "");
+        EXPECT_EQ(ObservationsOf(s), observations);
+    }
+}
+
+// Noiseless observations give back the K, e and omega of the sliders that made them.
+TEST(PageApi, FitOfNoiselessObservationsGivesBackTheSliders) {
+    for (const SliderPositions sliders :
+         {SliderPositions{60, 120, 45, 100, 3}, SliderPositions{127, 103, 45, -292, 3},
+          SliderPositions{250, 40, 20, -50, 3}}) {
+        const Session page = NewSession();
+        ds_session* s = page.get();
+        ASSERT_EQ(ds_set_slider(s, DS_INCLINATION, sliders.inclination) |
+                      ds_set_slider(s, DS_MASS_RATIO, sliders.massRatio) |
+                      ds_set_slider(s, DS_ECCENTRICITY, sliders.eccentricity) |
+                      ds_set_slider(s, DS_PERIASTRON, sliders.periastron),
+                  DS_OK);
+        EXPECT_EQ(ds_has_fit(s), 0);
+        EXPECT_TRUE(std::isnan(ds_fit_value(s, DS_FIT_K)));
+        ASSERT_EQ(ds_set_plan(s, 25, 3, 0, "17") | ds_observe(s), DS_OK);
+        ASSERT_EQ(ds_fit(s), DS_OK) << ds_error_text(s);
+        ASSERT_EQ(ds_has_fit(s), 1);
+        const Evaluation truth = Evaluate(sliders);
+        EXPECT_NEAR(ds_fit_value(s, DS_FIT_K), truth.semiAmplitude, 1e-6 * truth.semiAmplitude);
+        EXPECT_NEAR(ds_fit_value(s, DS_FIT_E), truth.eccentricity, 1e-6);
+        EXPECT_LT(std::abs(std::remainder(ds_fit_value(s, DS_FIT_OMEGA) - truth.periastron,
+                                          2 * static_cast<double>(Pi))),
+                  1e-5);
+        EXPECT_NEAR(ds_fit_value(s, DS_FIT_M_MIN), truth.minimumMass, 1e-5 * truth.minimumMass);
+        EXPECT_TRUE(std::isnan(ds_fit_value(s, 99)));
+    }
+}
+
+TEST(PageApi, FitWithoutObservationsIsRefused) {
+    const Session page = NewSession();
+    EXPECT_EQ(ds_fit(page.get()), DS_REFUSED);
+    EXPECT_STRNE(ds_error_text(page.get()), "");
+    EXPECT_EQ(ds_has_fit(page.get()), 0);
+}
+
+// A bad plan or seed is refused with the lesson's own reason and leaves the plan as it was.
+TEST(PageApi, BadPlanIsRefusedWithTheLessonsReason) {
+    struct Plan {
+        int count;
+        double span;
+        double sigma;
+        const char* seed;
+    };
+    for (const Plan plan : {Plan{2, 1, 1, "1"}, Plan{20, 9, 1, "1"}, Plan{20, 1, -1, "1"},
+                            Plan{20, 1, 1, "x"}, Plan{20, 1, 1, "99999999999"}}) {
+        SCOPED_TRACE(plan.count);
+        Lesson lesson = FittingLesson();
+        std::string reason;
+        try {
+            lesson.SetPlan({plan.count, plan.span, plan.sigma, Lesson::SeedFromText(plan.seed)});
+        } catch (const TextError& refusal) {
+            reason = refusal.GetText().source;
+        }
+        ASSERT_FALSE(reason.empty());
+        const Session page = NewSession();
+        ds_session* s = page.get();
+        EXPECT_EQ(ds_set_plan(s, plan.count, plan.span, plan.sigma, plan.seed), DS_REFUSED);
+        EXPECT_EQ(ds_error_id(s), reason);
+        ASSERT_EQ(ds_observe(s), DS_OK);
+        EXPECT_EQ(ds_observation_count(s), ObservationPlan{}.count);
+    }
+}
+
+// The scatter is typed in the units shown; the value given out, typed back, keeps the plan's own
+// in chart units, and any other is converted.
+TEST(PageApi, ScatterIsTypedInTheUnitsShown) {
+    for (int index = 0; index <= static_cast<int>(RealSystems().size()); ++index) {
+        SCOPED_TRACE(index);
+        Lesson lesson = FittingLesson();
+        lesson.ChooseSystem(index, 3);
+        const LessonUnits& units = lesson.Units();
+        const double shown = units.Velocity(lesson.Plan().sigma);
+        const Session page = NewSession();
+        ds_session* s = page.get();
+        ASSERT_EQ(ds_choose_system(s, index), DS_OK);
+        ASSERT_EQ(ds_set_plan(s, 20, 3, shown, "1") | ds_observe(s), DS_OK);
+        EXPECT_EQ(ObservationsOf(s)[3], lesson.Plan().sigma);
+        ASSERT_EQ(ds_set_plan(s, 20, 3, 0.7, "1") | ds_observe(s), DS_OK);
+        EXPECT_EQ(ObservationsOf(s)[3], units.ChartUnits(0.7));
+    }
+}
+
+// A system puts the sliders where the lesson says, as if the student had moved them; a built-in
+// set of measurements brings its system and its measurements.
+TEST(PageApi, ChoosingASystemMovesTheSliders) {
+    ASSERT_GT(ds_choice_count(), 2);
+    for (int index = 1; index < ds_choice_count(); ++index) {
+        SCOPED_TRACE(index);
+        const Session page = NewSession();
+        ds_session* s = page.get();
+        ASSERT_EQ(ds_choose_system(s, index), DS_OK) << ds_error_text(s);
+        EXPECT_EQ(ds_choice(s), index);
+        EXPECT_STRNE(ds_choice_name(s, index), "");
+        if (index <= static_cast<int>(RealSystems().size())) {
+            Lesson lesson = FittingLesson();
+            const SliderPositions expected = *lesson.ChooseSystem(index, 3);
+            EXPECT_EQ(ds_slider(s, DS_INCLINATION), expected.inclination);
+            EXPECT_EQ(ds_slider(s, DS_MASS_RATIO), expected.massRatio);
+            EXPECT_EQ(ds_slider(s, DS_ECCENTRICITY), expected.eccentricity);
+            EXPECT_EQ(ds_slider(s, DS_PERIASTRON), expected.periastron);
+            // As published until the student moves a slider of the system.
+            const std::string unchanged = "\"changed\":" + page::JsonOf(Text{});
+            EXPECT_NE(std::string(ds_panel(s)).find(unchanged), std::string::npos);
+            ASSERT_EQ(ds_set_slider(s, DS_ECCENTRICITY, expected.eccentricity + 1), DS_OK);
+            EXPECT_EQ(std::string(ds_panel(s)).find(unchanged), std::string::npos);
+        } else {
+            EXPECT_GT(ds_observation_count(s), 0);
+            EXPECT_EQ(ds_fit(s), DS_OK) << ds_error_text(s);
+        }
+    }
+    const Session page = NewSession();
+    EXPECT_EQ(ds_choose_system(page.get(), ds_choice_count()), DS_BAD_ARGUMENT);
+    EXPECT_EQ(ds_choice(page.get()), 0);
+}
+
+// The panel carries the lesson's texts, with their templates and values, in the chosen format.
+TEST(PageApi, PanelCarriesTheLessonsTexts) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    const Lesson lesson = FittingLesson();
+    for (const NumberFormat& format : {NumberFormat{",", "."}, NumberFormat{".", ""}}) {
+        ASSERT_EQ(ds_set_number_format(s, format.decimal.c_str(), format.group.c_str()), DS_OK);
+        const std::string panel = ds_panel(s);
+        const EvaluationReading reading = ReadEvaluation(SliderPositions{}, lesson, format);
+        ASSERT_FALSE(reading.rows.empty());
+        for (const PanelValue& row : reading.rows) {
+            EXPECT_NE(panel.find(page::JsonOf(row.value)), std::string::npos) << row.name;
+        }
+        EXPECT_NE(panel.find("\"quality\":null"), std::string::npos);
+    }
+    ASSERT_EQ(ds_observe(s), DS_OK);
+    EXPECT_EQ(std::string(ds_panel(s)).find("\"quality\":null"), std::string::npos);
+}
+
+// Texts leave as JSON that any parser reads: quotes, backslashes and control characters escaped,
+// UTF-8 as it is.
+TEST(PanelJson, EscapesWhatJsonNeedsEscaped) {
+    const Text text{"Ctx", "Wert \"%1\"\n", {"a\\b", "°"}};
+    EXPECT_EQ(page::JsonOf(text),
+              "{\"context\":\"Ctx\",\"id\":\"Wert \\\"%1\\\"\\u000a\",\"args\":[\"a\\\\b\",\"°\"],"
+              "\"text\":\"Wert \\\"a\\\\b\\\"\\u000a\"}");
+}
