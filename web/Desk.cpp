@@ -104,33 +104,53 @@ void Desk::SetOrbitsVisible(bool visible) {
     Render();
 }
 
-int Desk::TurnForward() {
+void Desk::BeginTurnForward() {
     state_.ViewAngle = 0;
     state_.SceneRotated = true;
-    int steps = 0;
-    bool turning = true;
-    while (turning) {
-        state_.Inclination = InclinationFromSlider(sliders_.inclination);
+    turn_ = Turn::Forward;
+}
+
+void Desk::BeginTurnBack() {
+    state_.ViewAngle = static_cast<double>(Pi / 2);
+    state_.SceneRotated = false;
+    turn_ = Turn::Back;
+}
+
+bool Desk::TurnStep() {
+    if (turn_ == Turn::None) {
+        return false;
+    }
+    state_.Inclination = InclinationFromSlider(sliders_.inclination);
+    if (turn_ == Turn::Forward) {
         StepViewAngle(state_, +1);
-        ++steps;
-        turning = !(state_.ViewAngle > Pi / 2);
-        if (ticking_) {
-            Tick();
+        if (state_.ViewAngle > Pi / 2) {
+            turn_ = Turn::None;
+        }
+    } else {
+        StepViewAngle(state_, -1);
+        if (state_.ViewAngle < -Pi / 100) {
+            turn_ = Turn::None;
         }
     }
-    return steps;
+    return turn_ != Turn::None;
+}
+
+int Desk::TurnForward() {
+    BeginTurnForward();
+    return TurnToTheEnd();
 }
 
 int Desk::TurnBack() {
-    state_.ViewAngle = static_cast<double>(Pi / 2);
-    state_.SceneRotated = false;
+    BeginTurnBack();
+    return TurnToTheEnd();
+}
+
+int Desk::TurnToTheEnd() {
     int steps = 0;
     bool turning = true;
     while (turning) {
-        state_.Inclination = InclinationFromSlider(sliders_.inclination);
-        StepViewAngle(state_, -1);
+        turning = TurnStep();
         ++steps;
-        turning = !(state_.ViewAngle < -Pi / 100);
         if (ticking_) {
             Tick();
         }

@@ -30,8 +30,18 @@ public:
     void SetChartScale(std::int32_t position);
     void SetOrbitsVisible(bool visible);
 
-    // A turn of the view, each of its steps followed by a tick while the simulation runs, as
-    // both timers would run; returns the number of steps.
+    // A turn of the view in steps, as its timer makes them: "Drehen" and "Zurückdrehen" begin
+    // one (ending any other under way), and each step of the timer turns on until the view is
+    // round. A front end with timers of its own calls TurnStep from the turn's timer.
+    enum class Turn { None, Forward, Back };
+    void BeginTurnForward();
+    void BeginTurnBack();
+    // One step of the turn under way; returns whether it goes on. Nothing without a turn.
+    bool TurnStep();
+    Turn Turning() const { return turn_; }
+
+    // A whole turn, each of its steps followed by a tick while the simulation runs, as both
+    // timers would run; returns the number of steps.
     int TurnForward();
     int TurnBack();
 
@@ -50,6 +60,7 @@ public:
 private:
     void Render();
     void ChangeEllipse();
+    int TurnToTheEnd();
 
     SliderPositions sliders_;
     SimulationState state_;
@@ -57,6 +68,7 @@ private:
     VelocityChart chart_;
     bool orbitsVisible_ = true;
     bool ticking_ = false;
+    Turn turn_ = Turn::None;
 };
 
 } // namespace doppelstern::report

@@ -192,6 +192,20 @@ int ds_turn_back(ds_session* s) {
 int ds_turn_steps(const ds_session* s) {
     return s->turnSteps;
 }
+int ds_begin_turn_forward(ds_session* s) {
+    return Guarded(s, [s] { s->session.Simulation().BeginTurnForward(); });
+}
+int ds_begin_turn_back(ds_session* s) {
+    return Guarded(s, [s] { s->session.Simulation().BeginTurnBack(); });
+}
+int ds_turn_step(ds_session* s) {
+    bool turning = false;
+    Guarded(s, [s, &turning] { turning = s->session.Simulation().TurnStep(); });
+    return turning ? 1 : 0;
+}
+int ds_turning(const ds_session* s) {
+    return static_cast<int>(s->session.Simulation().Turning());
+}
 
 const uint8_t* ds_picture_pixels(const ds_session* s, int picture) {
     const auto* pixels = PictureOf(s, picture);

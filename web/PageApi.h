@@ -89,6 +89,13 @@ int ds_tick_milliseconds(const ds_session* session);
 int ds_turn_forward(ds_session* session);
 int ds_turn_back(ds_session* session);
 int ds_turn_steps(const ds_session* session);
+/* The same in the turn timer's steps (every 50 ms in the window), for a page that animates it:
+ * begin one, then call ds_turn_step from the timer until it returns 0. ds_turning is 0 without
+ * a turn, 1 while turning forward, 2 while turning back. */
+int ds_begin_turn_forward(ds_session* session);
+int ds_begin_turn_back(ds_session* session);
+int ds_turn_step(ds_session* session);
+int ds_turning(const ds_session* session);
 
 /* The pictures, DS_SCENE (32-bit words 0xAARRGGBB in the machine's byte order: B, G, R, A in
  * wasm's memory) and DS_CHART (one byte of coverage per pixel: the curve is black where it is

@@ -286,6 +286,41 @@ TEST(PageApi, TurnsTakeTheWindowsSteps) {
     EXPECT_EQ(ds_rotated(page.get()), 0);
 }
 
+// A page animates a turn from its own timer, five ticks to a turn step as the window's timers
+// run; the view ends where the window's would, and a new turn ends the one under way.
+TEST(PageApi, TurnInTimerStepsEndsAsTheWindowsTurn) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    report::Desk desk(SliderPositions{}, page::WindowBackground());
+    ASSERT_EQ(ds_appear(s) | ds_start(s), DS_OK);
+    desk.Appear();
+    desk.Start();
+    EXPECT_EQ(ds_turn_step(s), 0) << "a step without a turn";
+    ASSERT_EQ(ds_begin_turn_forward(s), DS_OK);
+    desk.BeginTurnForward();
+    EXPECT_EQ(ds_turning(s), 1);
+    int steps = 0;
+    for (bool turning = true; turning; ++steps) {
+        turning = ds_turn_step(s) != 0;
+        EXPECT_EQ(turning, desk.TurnStep());
+        ASSERT_EQ(ds_tick(s, 5), DS_OK);
+        ASSERT_EQ(ds_running(s), 1);
+        for (int k = 0; k < 5; ++k) {
+            desk.Tick();
+        }
+        ASSERT_LT(steps, 1000) << "the turn never ends";
+    }
+    EXPECT_GT(steps, 1);
+    EXPECT_EQ(ds_turning(s), 0);
+    EXPECT_EQ(ds_rotated(s), 1);
+    EXPECT_EQ(BytesOf(s, DS_SCENE), BytesOf(desk.Pictures().SceneBitmap().Pixels()));
+
+    ASSERT_EQ(ds_begin_turn_back(s), DS_OK);
+    ASSERT_EQ(ds_turn_step(s), 1);
+    ASSERT_EQ(ds_begin_turn_forward(s), DS_OK);
+    EXPECT_EQ(ds_turning(s), 1) << "the forward turn takes the place of the backward one";
+}
+
 // A code that does not decode is refused with the core's reason and changes nothing.
 TEST(PageApi, BadTaskCodeIsRefusedAndChangesNothing) {
     const Session page = NewSession();
