@@ -373,3 +373,49 @@ test("overlapping controls are stacked as in the window", async () => {
   assert.deepEqual(zIndices, []);
   await page.close();
 });
+
+test("the designed colours: the window, the shapes, and the texts on labels and options", async () => {
+  const page = await openPage(browser);
+  const hex = (rgb) =>
+    "#" + rgb.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, "0")).join("");
+  const styles = await page.evaluate((names) => {
+    const seen = {};
+    for (const name of names) {
+      const s = getComputedStyle(document.querySelector(`[data-control="${name}"]`));
+      seen[name] = { background: s.backgroundColor, border: s.borderTopColor, borderWidth: s.borderTopWidth, color: s.color };
+    }
+    return seen;
+  }, [Form.name, ...Placed.map((c) => c.name)]);
+  assert.equal(hex(styles[Form.name].background), Form.fill);
+  for (const c of Placed) {
+    const s = styles[c.name];
+    if (c.kind === "Shape") {
+      assert.equal(hex(s.background), c.fill, `${c.name} fill`);
+      assert.equal(hex(s.border), c.outline, `${c.name} outline`);
+      assert.equal(s.borderWidth, "1px", `${c.name} outline`);
+    }
+    if (c.kind === "Label" || c.kind === "RadioButton" || c.kind === "CheckBox") {
+      assert.equal(hex(s.color), c.textColour, `${c.name} text`);
+    }
+  }
+  await page.close();
+});
+
+test("the column right of the designed controls is left free for the instruments", async () => {
+  const column = Design.column;
+  const page = await openPage(browser);
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("instrument-column").getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  assert.deepEqual(box, column);
+  for (const c of Placed) {
+    const b = inWindow(c);
+    const inside = b.left < column.left + column.width && column.left < b.left + b.width &&
+      b.top < column.top + column.height && column.top < b.top + b.height;
+    // Only the background shape, which fills the window's client area, lies beneath it.
+    const background = c.kind === "Shape" && c.place.width === Form.place.width && c.place.height === Form.place.height;
+    assert.equal(inside, background, `${c.name} and the column`);
+  }
+  await page.close();
+});
