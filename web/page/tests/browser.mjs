@@ -17,9 +17,11 @@ export const PageUrl = pathToFileURL(PageFile).href;
 
 // What designed_controls_json printed, the source the page was built from.
 export const Design = JSON.parse(readFileSync(path.join(BuildFolder, "designed-controls.json"), "utf8"));
-export const English = readTranslations(
+// Every text of the translation file, by context; the window's own are in "Design".
+export const Translations = readTranslations(
   readFileSync(path.join(Root, "app", "i18n", "doppelstern_en.ts"), "utf8"),
-).Design;
+);
+export const English = Translations.Design;
 
 const Flags = [
   "--disable-background-networking",

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { Design, englishOf, inWindow, openPage, PageUrl, Placed, startBrowser } from "./browser.mjs";
+import { Design, englishOf, inWindow, openPage, PageUrl, Placed, startBrowser, Translations } from "./browser.mjs";
 
 let browser;
 before(async () => {
@@ -113,15 +113,20 @@ test("each kind of control is its native element with the designed settings", as
   await page.close();
 });
 
-test("the window's fonts are the embedded Liberation Sans faces, regular and bold", async () => {
+test("the window's texts are in the embedded faces, regular and bold", async () => {
   const page = await openPage(browser);
   const faces = await page.evaluate(() =>
-    [...document.fonts]
-      .filter((f) => f.status === "loaded")
-      .map((f) => `${f.family.replaceAll('"', "")} ${f.weight}`)
-      .sort(),
+    [...document.fonts].map((f) => ({ family: f.family.replaceAll('"', ""), weight: f.weight, status: f.status })),
   );
-  assert.deepEqual(faces, ["Doppelstern Sans 400", "Doppelstern Sans 700"]);
+  assert.ok(faces.length > 0);
+  for (const face of faces) assert.equal(face.family, "Doppelstern Sans");
+  for (const weight of ["400", "700"]) {
+    assert.ok(faces.some((f) => f.weight === weight && f.status === "loaded"), `weight ${weight} loaded`);
+  }
+  const families = await page.evaluate(() =>
+    [...new Set([...document.querySelectorAll("[data-caption]")].map((e) => getComputedStyle(e).fontFamily))],
+  );
+  assert.deepEqual(families, ['"Doppelstern Sans", sans-serif']);
   await page.close();
 });
 
@@ -417,5 +422,38 @@ test("the column right of the designed controls is left free for the instruments
     const background = c.kind === "Shape" && c.place.width === Form.place.width && c.place.height === Form.place.height;
     assert.equal(inside, background, `${c.name} and the column`);
   }
+  await page.close();
+});
+
+// The fonts are cut down to a few ranges of characters: every character the program writes, in
+// either language, must still be in them. A character the font lacks comes from whatever font
+// stands behind it, so two different fallbacks give it two widths.
+test("the embedded fonts have every character of the program's texts", async () => {
+  const characters = new Set();
+  const add = (text) => {
+    for (const ch of text) if (!/\s/.test(ch)) characters.add(ch);
+  };
+  for (const table of Object.values(Translations)) {
+    for (const [german, english] of Object.entries(table)) add(german + english);
+  }
+  for (const c of Design.controls) add(c.caption);
+  const page = await openPage(browser);
+  // Faces load when first needed; measured before, a character would take the fallback's width.
+  await page.evaluate(() => Promise.all([...document.fonts].map((face) => face.load())));
+  const missing = await page.evaluate((characters) => {
+    const context = document.createElement("canvas").getContext("2d");
+    const width = (font, ch) => {
+      context.font = font;
+      return context.measureText(ch).width;
+    };
+    return characters.filter((ch) =>
+      ["400", "700"].some((weight) => {
+        const ours = `${weight} 13px "Doppelstern Sans"`;
+        return width(`${ours}, monospace`, ch) !== width(`${ours}, serif`, ch);
+      }),
+    );
+  }, [...characters]);
+  assert.ok(characters.size > 60, `${characters.size} characters`);
+  assert.deepEqual(missing, []);
   await page.close();
 });

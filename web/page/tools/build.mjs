@@ -3,6 +3,7 @@
 // translation file, the pictures as data URLs and the page's modules all put inside.
 //
 //   node build.mjs DESIGN.json PICTURE_FOLDER TRANSLATION.ts FONT_FOLDER OUT.html
+//                  (FONT_FOLDER: the WOFF2 fonts that fonts.mjs makes)
 //   node build.mjs --pictures DESIGN.json     (the picture files the page needs, one a line)
 
 import { readFileSync, writeFileSync } from "node:fs";
@@ -10,6 +11,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { bundleModules } from "./bundle.mjs";
+import { Faces, FontFamily } from "./fonts.mjs";
 import { readTranslations } from "./ts.mjs";
 
 const Here = path.dirname(fileURLToPath(import.meta.url));
@@ -17,22 +19,19 @@ const Sources = path.join(Here, "..", "src");
 // Each module after the ones it imports.
 const Modules = ["data.js", "translate.js", "controls.js", "layout.js", "language.js", "fit.js", "main.js"];
 const Styles = ["layout.css", "look.css"];
-// The family the page names, so that it never falls back on a font the computer happens to have.
-const FontFamily = "Doppelstern Sans";
-const Fonts = [
-  ["LiberationSans-Regular.ttf", 400],
-  ["LiberationSans-Bold.ttf", 700],
-];
 
 function dataUrl(file, type) {
   return `data:${type};base64,${readFileSync(file).toString("base64")}`;
 }
 
+// One family of its own name, so that the page never falls back on a font the computer happens
+// to have; each face serves the characters it was cut down to.
 function fontFaces(folder) {
-  return Fonts.map(
-    ([file, weight]) =>
+  return Faces.map(
+    ({ file, weight, ranges }) =>
       `@font-face { font-family: "${FontFamily}"; font-weight: ${weight}; font-style: normal; ` +
-      `src: url(${dataUrl(path.join(folder, file), "font/ttf")}) format("truetype"); }`,
+      `unicode-range: ${ranges.join(", ")}; ` +
+      `src: url(${dataUrl(path.join(folder, file), "font/woff2")}) format("woff2"); }`,
   ).join("\n");
 }
 
