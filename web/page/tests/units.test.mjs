@@ -7,6 +7,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 
+import { fill, pictureFiles, scriptSafeJson } from "../tools/build.mjs";
 import { bundleModules } from "../tools/bundle.mjs";
 import { fitScale } from "../src/fit.js";
 import { languageFromAddress, translator } from "../src/translate.js";
@@ -60,4 +61,29 @@ test("modules are joined in order without their imports and exports", () => {
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+});
+
+test("the page's data cannot end its script element early and reads back the same", () => {
+  const value = { caption: "a </script><script>alert(1)</script> b", nested: ["</SCRIPT", "<\\/"] };
+  const json = scriptSafeJson(value);
+  assert.doesNotMatch(json, /<\//);
+  assert.deepEqual(JSON.parse(json), value);
+});
+
+test("the template takes each part in its one slot, text with $ signs as it is", () => {
+  const template = "<style>/*@STYLE@*/</style><script>/*@SCRIPT@*/</script>";
+  assert.equal(fill(template, { STYLE: "a{}", SCRIPT: "x = '$&' + '$1';" }), "<style>a{}</style><script>x = '$&' + '$1';</script>");
+  assert.throws(() => fill(template, { DATA: "{}" }), /exactly one/);
+  assert.throws(() => fill(template + "/*@STYLE@*/", { STYLE: "" }), /exactly one/);
+});
+
+test("every picture the design shows is made, the ones with text in both languages", () => {
+  const design = {
+    controls: [
+      { kind: "Picture", picture: "background", localisedPicture: false },
+      { kind: "Label", picture: "", localisedPicture: false },
+      { kind: "Picture", picture: "axes", localisedPicture: true },
+    ],
+  };
+  assert.deepEqual(pictureFiles(design), ["background.png", "axes.png", "axes-en.png"]);
 });

@@ -45,11 +45,11 @@ function pictures(design, folder) {
 }
 
 // Inside a script element only "</" could end it early.
-function scriptSafeJson(value) {
+export function scriptSafeJson(value) {
   return JSON.stringify(value).replaceAll("</", "<\\/");
 }
 
-function fill(template, parts) {
+export function fill(template, parts) {
   let page = template;
   for (const [mark, text] of Object.entries(parts)) {
     const slot = `/*@${mark}@*/`;
