@@ -25,7 +25,10 @@ export function makeLanguageSwitch(doc, onChoose) {
   const element = doc.createElement("div");
   element.id = "language-switch";
   element.setAttribute("role", "group");
-  for (const [language, name] of [["de", "Deutsch"], ["en", "English"]]) {
+  for (const [language, name] of [
+    ["de", "Deutsch"],
+    ["en", "English"],
+  ]) {
     const choice = doc.createElement("button");
     choice.type = "button";
     choice.lang = language;

@@ -4,7 +4,16 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { Design, englishOf, inWindow, openPage, PageUrl, Placed, startBrowser, Translations } from "./browser.mjs";
+import {
+  Design,
+  englishOf,
+  inWindow,
+  openPage,
+  PageUrl,
+  Placed,
+  startBrowser,
+  Translations,
+} from "./browser.mjs";
 
 let browser;
 before(async () => {
@@ -42,7 +51,10 @@ function measureBoxes(page, names) {
 
 test("every control's box is its designed place and size", async () => {
   const page = await openPage(browser);
-  const boxes = await measureBoxes(page, Placed.map((c) => [c.name, c.parent]));
+  const boxes = await measureBoxes(
+    page,
+    Placed.map((c) => [c.name, c.parent]),
+  );
   for (const c of Placed) {
     const { textWidth, ...box } = boxes[c.name];
     // A one-line label grows to its text, as in the window, and only then.
@@ -84,7 +96,12 @@ test("each kind of control is its native element with the designed settings", as
     }
     return facts;
   }, Placed);
-  const slider = (c) => ({ type: "range", min: String(c.range.min), max: String(c.range.max), value: String(c.range.start) });
+  const slider = (c) => ({
+    type: "range",
+    min: String(c.range.min),
+    max: String(c.range.max),
+    value: String(c.range.start),
+  });
   const expected = {
     ScrollBar: (c) => ({ tag: "input", ...slider(c), writingMode: "horizontal-tb" }),
     TrackBar: (c) => ({ tag: "input", ...slider(c), writingMode: "vertical-lr" }),
@@ -116,16 +133,23 @@ test("each kind of control is its native element with the designed settings", as
 test("the window's texts are in the embedded faces, regular and bold", async () => {
   const page = await openPage(browser);
   const faces = await page.evaluate(() =>
-    [...document.fonts].map((f) => ({ family: f.family.replaceAll('"', ""), weight: f.weight, status: f.status })),
+    [...document.fonts].map((f) => ({
+      family: f.family.replaceAll('"', ""),
+      weight: f.weight,
+      status: f.status,
+    })),
   );
   assert.ok(faces.length > 0);
   for (const face of faces) assert.equal(face.family, "Doppelstern Sans");
   for (const weight of ["400", "700"]) {
-    assert.ok(faces.some((f) => f.weight === weight && f.status === "loaded"), `weight ${weight} loaded`);
+    assert.ok(
+      faces.some((f) => f.weight === weight && f.status === "loaded"),
+      `weight ${weight} loaded`,
+    );
   }
-  const families = await page.evaluate(() =>
-    [...new Set([...document.querySelectorAll("[data-caption]")].map((e) => getComputedStyle(e).fontFamily))],
-  );
+  const families = await page.evaluate(() => [
+    ...new Set([...document.querySelectorAll("[data-caption]")].map((e) => getComputedStyle(e).fontFamily)),
+  ]);
   assert.deepEqual(families, ['"Doppelstern Sans", sans-serif']);
   await page.close();
 });
@@ -135,14 +159,21 @@ test("the pictures are shown unscaled, the ones with text in the page's language
   const sources = {};
   for (const language of ["de", "en"]) {
     const page = await openPage(browser, { query: `?lang=${language}` });
-    sources[language] = await page.evaluate((names) => {
-      const seen = {};
-      for (const name of names) {
-        const img = document.querySelector(`[data-control="${name}"]`);
-        seen[name] = { src: img.src, loaded: img.complete && img.naturalWidth > 0, fit: getComputedStyle(img).objectFit };
-      }
-      return seen;
-    }, pictures.map((c) => c.name));
+    sources[language] = await page.evaluate(
+      (names) => {
+        const seen = {};
+        for (const name of names) {
+          const img = document.querySelector(`[data-control="${name}"]`);
+          seen[name] = {
+            src: img.src,
+            loaded: img.complete && img.naturalWidth > 0,
+            fit: getComputedStyle(img).objectFit,
+          };
+        }
+        return seen;
+      },
+      pictures.map((c) => c.name),
+    );
     await page.close();
   }
   for (const c of pictures) {
@@ -201,15 +232,18 @@ test("loading the page logs no error", async () => {
 });
 
 function captionsOf(page) {
-  return page.evaluate((names) => {
-    const texts = {};
-    for (const name of names) {
-      const e = document.querySelector(`[data-control="${name}"]`);
-      const holder = e.matches("[data-caption]") ? e : e.querySelector("[data-caption]");
-      texts[name] = holder.textContent;
-    }
-    return { texts, title: document.title, lang: document.documentElement.lang };
-  }, Captioned.map((c) => c.name));
+  return page.evaluate(
+    (names) => {
+      const texts = {};
+      for (const name of names) {
+        const e = document.querySelector(`[data-control="${name}"]`);
+        const holder = e.matches("[data-caption]") ? e : e.querySelector("[data-caption]");
+        texts[name] = holder.textContent;
+      }
+      return { texts, title: document.title, lang: document.documentElement.lang };
+    },
+    Captioned.map((c) => c.name),
+  );
 }
 
 const Form = Design.controls.find((c) => c.kind === "Window");
@@ -255,23 +289,31 @@ test("in English no German caption is left on the page", async () => {
     while (walker.nextNode()) found.push(walker.currentNode.textContent.trim());
     return [document.title, ...found];
   });
-  assert.deepEqual(texts.filter((t) => german.has(t)), []);
+  assert.deepEqual(
+    texts.filter((t) => german.has(t)),
+    [],
+  );
   await page.close();
 });
 
 test("no text overflows its control in either language", async () => {
   for (const { query } of LanguageCases) {
     const page = await openPage(browser, { query });
-    const overflowing = await page.evaluate((names) => {
-      const found = [];
-      for (const name of names) {
-        const e = document.querySelector(`[data-control="${name}"]`);
-        if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight) {
-          found.push(`${name}: ${e.scrollWidth} x ${e.scrollHeight} in ${e.clientWidth} x ${e.clientHeight}`);
+    const overflowing = await page.evaluate(
+      (names) => {
+        const found = [];
+        for (const name of names) {
+          const e = document.querySelector(`[data-control="${name}"]`);
+          if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight) {
+            found.push(
+              `${name}: ${e.scrollWidth} x ${e.scrollHeight} in ${e.clientWidth} x ${e.clientHeight}`,
+            );
+          }
         }
-      }
-      return found;
-    }, Captioned.map((c) => c.name));
+        return found;
+      },
+      Captioned.map((c) => c.name),
+    );
     assert.deepEqual(overflowing, [], query);
     await page.close();
   }
@@ -282,24 +324,38 @@ test("on small screens the whole window is scaled to fit, no control cut off", a
     const b = inWindow(c);
     return b.left + b.width <= Design.page.width && b.top + b.height <= Design.page.height;
   });
-  for (const viewport of [{ width: 1024, height: 768 }, { width: 1366, height: 768 }, { width: 800, height: 600 }]) {
+  for (const viewport of [
+    { width: 1024, height: 768 },
+    { width: 1366, height: 768 },
+    { width: 800, height: 600 },
+  ]) {
     const page = await openPage(browser, { viewport });
-    const seen = await page.evaluate((names) => {
-      const boxes = {};
-      for (const name of names) {
-        const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
-        boxes[name] = { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-      }
-      const f = document.getElementById("window").getBoundingClientRect();
-      const view = document.documentElement;
-      return { boxes, frame: { width: f.width, height: f.height }, scroll: [view.scrollWidth, view.scrollHeight] };
-    }, inPage.map((c) => c.name));
+    const seen = await page.evaluate(
+      (names) => {
+        const boxes = {};
+        for (const name of names) {
+          const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
+          boxes[name] = { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+        }
+        const f = document.getElementById("window").getBoundingClientRect();
+        const view = document.documentElement;
+        return {
+          boxes,
+          frame: { width: f.width, height: f.height },
+          scroll: [view.scrollWidth, view.scrollHeight],
+        };
+      },
+      inPage.map((c) => c.name),
+    );
     const label = `${viewport.width} x ${viewport.height}`;
     const slack = 0.01;
     for (const c of inPage) {
       const r = seen.boxes[c.name];
       assert.ok(r.left >= -slack && r.top >= -slack, `${c.name} at ${label}`);
-      assert.ok(r.right <= viewport.width + slack && r.bottom <= viewport.height + slack, `${c.name} at ${label}`);
+      assert.ok(
+        r.right <= viewport.width + slack && r.bottom <= viewport.height + slack,
+        `${c.name} at ${label}`,
+      );
     }
     // Scaled no further than needed: the window fills the screen's width or its height.
     const fills =
@@ -319,12 +375,16 @@ function takesTabStop(c) {
 }
 
 test("the keyboard focus goes through the shown controls in the designed order", async () => {
-  const shown = Design.focusOrder.filter((name) => takesTabStop(Design.controls.find((c) => c.name === name)));
+  const shown = Design.focusOrder.filter((name) =>
+    takesTabStop(Design.controls.find((c) => c.name === name)),
+  );
   const page = await openPage(browser);
   const visited = [];
   for (let k = 0; k < shown.length; ++k) {
     await page.keyboard.press("Tab");
-    visited.push(await page.evaluate(() => document.activeElement.closest("[data-control]")?.dataset.control ?? null));
+    visited.push(
+      await page.evaluate(() => document.activeElement.closest("[data-control]")?.dataset.control ?? null),
+    );
   }
   assert.deepEqual(visited, shown);
   await page.close();
@@ -339,7 +399,10 @@ test("the track bar has its smallest position at the top, the scroll bars at the
     const vertical = c.kind === "TrackBar";
     const ends = [
       [c.range.min, vertical ? { x: box.width / 2, y: 2 } : { x: 2, y: box.height / 2 }],
-      [c.range.max, vertical ? { x: box.width / 2, y: box.height - 2 } : { x: box.width - 2, y: box.height / 2 }],
+      [
+        c.range.max,
+        vertical ? { x: box.width / 2, y: box.height - 2 } : { x: box.width - 2, y: box.height / 2 },
+      ],
     ];
     for (const [value, position] of ends) {
       await bar.click({ position });
@@ -355,7 +418,10 @@ test("the track bar has its smallest position at the top, the scroll bars at the
 test("overlapping controls are stacked as in the window", async () => {
   const Drawn = new Set(["Shape", "Picture", "PaintBox", "Label"]);
   const overlaps = (p, q) =>
-    p.left < q.left + q.width && q.left < p.left + p.width && p.top < q.top + q.height && q.top < p.top + p.height;
+    p.left < q.left + q.width &&
+    q.left < p.left + p.width &&
+    p.top < q.top + q.height &&
+    q.top < p.top + p.height;
   const pairs = [];
   Placed.forEach((lower, k) => {
     for (const upper of Placed.slice(k + 1)) {
@@ -364,16 +430,23 @@ test("overlapping controls are stacked as in the window", async () => {
       pairs.push(swapped ? [upper.name, lower.name] : [lower.name, upper.name]);
     }
   });
-  assert.ok(pairs.some(([, upper]) => upper === "PaintBox2"), "the chart's paint box lies over its picture");
+  assert.ok(
+    pairs.some(([, upper]) => upper === "PaintBox2"),
+    "the chart's paint box lies over its picture",
+  );
   const page = await openPage(browser);
   const wrong = await page.evaluate((pairs) => {
     const at = (name) => document.querySelector(`[data-control="${name}"]`);
     // Without z-indices, of two siblings the later one in the document is painted above.
-    return pairs.filter(([lower, upper]) => !(at(lower).compareDocumentPosition(at(upper)) & Node.DOCUMENT_POSITION_FOLLOWING));
+    return pairs.filter(
+      ([lower, upper]) => !(at(lower).compareDocumentPosition(at(upper)) & Node.DOCUMENT_POSITION_FOLLOWING),
+    );
   }, pairs);
   assert.deepEqual(wrong, []);
   const zIndices = await page.evaluate(() =>
-    [...document.querySelectorAll("[data-control]")].map((e) => getComputedStyle(e).zIndex).filter((z) => z !== "auto"),
+    [...document.querySelectorAll("[data-control]")]
+      .map((e) => getComputedStyle(e).zIndex)
+      .filter((z) => z !== "auto"),
   );
   assert.deepEqual(zIndices, []);
   await page.close();
@@ -382,15 +455,28 @@ test("overlapping controls are stacked as in the window", async () => {
 test("the designed colours: the window, the shapes, and the texts on labels and options", async () => {
   const page = await openPage(browser);
   const hex = (rgb) =>
-    "#" + rgb.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, "0")).join("");
-  const styles = await page.evaluate((names) => {
-    const seen = {};
-    for (const name of names) {
-      const s = getComputedStyle(document.querySelector(`[data-control="${name}"]`));
-      seen[name] = { background: s.backgroundColor, border: s.borderTopColor, borderWidth: s.borderTopWidth, color: s.color };
-    }
-    return seen;
-  }, [Form.name, ...Placed.map((c) => c.name)]);
+    "#" +
+    rgb
+      .match(/\d+/g)
+      .slice(0, 3)
+      .map((n) => Number(n).toString(16).padStart(2, "0"))
+      .join("");
+  const styles = await page.evaluate(
+    (names) => {
+      const seen = {};
+      for (const name of names) {
+        const s = getComputedStyle(document.querySelector(`[data-control="${name}"]`));
+        seen[name] = {
+          background: s.backgroundColor,
+          border: s.borderTopColor,
+          borderWidth: s.borderTopWidth,
+          color: s.color,
+        };
+      }
+      return seen;
+    },
+    [Form.name, ...Placed.map((c) => c.name)],
+  );
   assert.equal(hex(styles[Form.name].background), Form.fill);
   for (const c of Placed) {
     const s = styles[c.name];
@@ -416,10 +502,14 @@ test("the column right of the designed controls is left free for the instruments
   assert.deepEqual(box, column);
   for (const c of Placed) {
     const b = inWindow(c);
-    const inside = b.left < column.left + column.width && column.left < b.left + b.width &&
-      b.top < column.top + column.height && column.top < b.top + b.height;
+    const inside =
+      b.left < column.left + column.width &&
+      column.left < b.left + b.width &&
+      b.top < column.top + column.height &&
+      column.top < b.top + b.height;
     // Only the background shape, which fills the window's client area, lies beneath it.
-    const background = c.kind === "Shape" && c.place.width === Form.place.width && c.place.height === Form.place.height;
+    const background =
+      c.kind === "Shape" && c.place.width === Form.place.width && c.place.height === Form.place.height;
     assert.equal(inside, background, `${c.name} and the column`);
   }
   await page.close();
@@ -440,19 +530,22 @@ test("the embedded fonts have every character of the program's texts", async () 
   const page = await openPage(browser);
   // Faces load when first needed; measured before, a character would take the fallback's width.
   await page.evaluate(() => Promise.all([...document.fonts].map((face) => face.load())));
-  const missing = await page.evaluate((characters) => {
-    const context = document.createElement("canvas").getContext("2d");
-    const width = (font, ch) => {
-      context.font = font;
-      return context.measureText(ch).width;
-    };
-    return characters.filter((ch) =>
-      ["400", "700"].some((weight) => {
-        const ours = `${weight} 13px "Doppelstern Sans"`;
-        return width(`${ours}, monospace`, ch) !== width(`${ours}, serif`, ch);
-      }),
-    );
-  }, [...characters]);
+  const missing = await page.evaluate(
+    (characters) => {
+      const context = document.createElement("canvas").getContext("2d");
+      const width = (font, ch) => {
+        context.font = font;
+        return context.measureText(ch).width;
+      };
+      return characters.filter((ch) =>
+        ["400", "700"].some((weight) => {
+          const ours = `${weight} 13px "Doppelstern Sans"`;
+          return width(`${ours}, monospace`, ch) !== width(`${ours}, serif`, ch);
+        }),
+      );
+    },
+    [...characters],
+  );
   assert.ok(characters.size > 60, `${characters.size} characters`);
   assert.deepEqual(missing, []);
   await page.close();

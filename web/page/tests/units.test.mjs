@@ -50,8 +50,14 @@ test("a text is translated within its context and stays German without a transla
 test("modules are joined in order without their imports and exports", () => {
   const folder = mkdtempSync(path.join(os.tmpdir(), "bundle-"));
   try {
-    writeFileSync(path.join(folder, "a.js"), "export const A = 1;\nexport function twice(x) {\n  return 2 * x;\n}\n");
-    writeFileSync(path.join(folder, "b.js"), 'import { A, twice } from "./a.js";\nexport const B = twice(A);\n');
+    writeFileSync(
+      path.join(folder, "a.js"),
+      "export const A = 1;\nexport function twice(x) {\n  return 2 * x;\n}\n",
+    );
+    writeFileSync(
+      path.join(folder, "b.js"),
+      'import { A, twice } from "./a.js";\nexport const B = twice(A);\n',
+    );
     const joined = bundleModules(folder, ["a.js", "b.js"]);
     assert.doesNotMatch(joined, /\bimport\b|\bexport\b/);
     assert.equal(new Function(`${joined}\nreturn B;`)(), 2);
@@ -72,7 +78,10 @@ test("the page's data cannot end its script element early and reads back the sam
 
 test("the template takes each part in its one slot, text with $ signs as it is", () => {
   const template = "<style>/*@STYLE@*/</style><script>/*@SCRIPT@*/</script>";
-  assert.equal(fill(template, { STYLE: "a{}", SCRIPT: "x = '$&' + '$1';" }), "<style>a{}</style><script>x = '$&' + '$1';</script>");
+  assert.equal(
+    fill(template, { STYLE: "a{}", SCRIPT: "x = '$&' + '$1';" }),
+    "<style>a{}</style><script>x = '$&' + '$1';</script>",
+  );
   assert.throws(() => fill(template, { DATA: "{}" }), /exactly one/);
   assert.throws(() => fill(template + "/*@STYLE@*/", { STYLE: "" }), /exactly one/);
 });

@@ -18,7 +18,8 @@ function moduleBody(file, known) {
       }
       continue;
     }
-    if (/^\s*import\b/.test(line)) throw new Error(`${path.basename(file)}: an import the page cannot bundle: ${line}`);
+    if (/^\s*import\b/.test(line))
+      throw new Error(`${path.basename(file)}: an import the page cannot bundle: ${line}`);
     kept.push(line.replace(/^export (?=(async )?function |const |let |class )/, ""));
   }
   return kept.join("\n");

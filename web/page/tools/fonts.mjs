@@ -31,10 +31,25 @@ const Liberation = "/usr/share/fonts/truetype/liberation2";
 const DejaVu = "/usr/share/fonts/truetype/dejavu";
 
 export const Faces = [
-  { file: "LiberationSans-Regular.woff2", source: `${Liberation}/LiberationSans-Regular.ttf`, weight: 400, ranges: Text },
-  { file: "LiberationSans-Bold.woff2", source: `${Liberation}/LiberationSans-Bold.ttf`, weight: 700, ranges: Text },
+  {
+    file: "LiberationSans-Regular.woff2",
+    source: `${Liberation}/LiberationSans-Regular.ttf`,
+    weight: 400,
+    ranges: Text,
+  },
+  {
+    file: "LiberationSans-Bold.woff2",
+    source: `${Liberation}/LiberationSans-Bold.ttf`,
+    weight: 700,
+    ranges: Text,
+  },
   { file: "DejaVuSans-Signs.woff2", source: `${DejaVu}/DejaVuSans.ttf`, weight: 400, ranges: Signs },
-  { file: "DejaVuSans-Bold-Signs.woff2", source: `${DejaVu}/DejaVuSans-Bold.ttf`, weight: 700, ranges: Signs },
+  {
+    file: "DejaVuSans-Bold-Signs.woff2",
+    source: `${DejaVu}/DejaVuSans-Bold.ttf`,
+    weight: 700,
+    ranges: Signs,
+  },
 ];
 
 export function makeFonts(folder) {
