@@ -206,12 +206,13 @@ test("no request leaves the page", async () => {
   await page.waitForTimeout(200);
   assert.deepEqual(requests, []);
   // The counter sees what the page would ask for.
+  const asked = page.waitForRequest("https://example.invalid/picture.png");
   await page.evaluate(() => {
     const img = document.createElement("img");
     img.src = "https://example.invalid/picture.png";
     document.body.append(img);
   });
-  await page.waitForTimeout(200);
+  await asked;
   assert.deepEqual(requests, ["https://example.invalid/picture.png"]);
   await page.close();
 });
