@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // The error analysis counts in u = 2^-53, the unit roundoff of double. A double-double
 // (hi + lo, |lo| <= ulp(hi)/2) holds about 106 bits. With TwoSum and Dekker's exact product the
@@ -42,8 +43,8 @@ Double2 Split(double a) {
     return {hi, a - hi};
 }
 
-// Dekker: a * b = p + e exactly, as long as e does not underflow (the products here exceed
-// 2^-700).
+// Dekker: a * b = p + e exactly, as long as e does not underflow (every product here exceeds
+// 2^-250, as |r| >= 2^-100).
 Double2 TwoProduct(double a, double b) {
     const double p = a * b;
     const Double2 x = Split(a);
@@ -64,17 +65,28 @@ Double2 Multiply(const Double2& a, const Double2& b) {
     return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
+// The bits of a double and back (emscripten 3.1.6's library has no std::bit_cast).
+std::uint64_t BitsOf(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
 // 2^e exactly, for e in the normal range of double.
 double PowerOfTwo(int e) {
-    return std::bit_cast<double>(std::uint64_t(1023 + e) << 52);
+    const std::uint64_t bits = std::uint64_t(1023 + e) << 52;
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
 }
 
 // The argument reduction: x = k pi/2 + r with |r| <= pi/4 (a little more, as k comes from a
 // double estimate). Numbers are fixed point with 230 fractional bits in eight 32-bit limbs,
 // lowest first, so that x (below 2^20, its lowest bit at 2^-64 or above once k is not zero) is
-// exact, k * P is exact for k < 2^20, and X - k * P is exact. P is pi/2 rounded to 2^-231, so
-// the reduced r is off by at most k * 2^-231: about 2^-211, against which the smallest |r| of a
-// 64-bit argument below 2^20 is about 2^-70.
+// exact, k * P is exact for k < 2^20, and X - k * P is exact. P is pi/2 rounded to the nearest
+// 2^-230, so the reduced r is off by at most k * 2^-231 < 2^-211. The smallest |r| to expect is
+// around 2^-70: each of the 2^20 multiples lies somewhere between two arguments 2^-44 apart or
+// closer. The relative error grows as |r| shrinks and goes into the rounding test's bound.
 using Limbs = std::array<std::uint32_t, 8>;
 constexpr int FractionBits = 230;
 constexpr Limbs HalfPi = {0x05df531e, 0x33e63a01, 0x81270445, 0x6e0e6894,
@@ -154,8 +166,8 @@ std::optional<Reduced> Reduce(const UnpackedExtended& x) {
             top = 32 * i + 31 - std::countl_zero(r[i]);
         }
     }
-    // |r| >= 2^-100 keeps every product below far from underflow; no argument of the range
-    // comes that close to a multiple of pi/2.
+    // |r| >= 2^-100 keeps every product below far from underflow; an argument closer to a
+    // multiple of pi/2 than that (none is to be expected, see above) takes the long way.
     if (top < FractionBits - 100) {
         return std::nullopt;
     }
@@ -252,7 +264,7 @@ std::optional<UnpackedExtended> RoundedToTheFormat(double hi, double lo, double 
     if (negative) {
         v = {-v.hi, -v.lo};
     }
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v.hi);
+    const std::uint64_t bits = BitsOf(v.hi);
     constexpr std::uint64_t Hidden = std::uint64_t(1) << 52;
     const std::uint64_t mantissa = (bits & (Hidden - 1)) | Hidden;
     const int exponent = int(bits >> 52) - 1023;
