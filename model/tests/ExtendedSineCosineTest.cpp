@@ -192,6 +192,34 @@ TEST(FastSineAndCosine, AgreesWithTheLongWayNextToMultiplesOfAQuarterPi) {
     EXPECT_LT(declined, asked / 1000);
 }
 
+TEST(FastSineAndCosine, AgreesWithTheLongWayAtAndBetweenSixtyFourthsOfARadian) {
+    // The reduced argument is split at the nearest multiple of 1/64, so the multiples of 1/128,
+    // and those plus quarter turns, put it on a table angle or halfway between two, where the
+    // rest must still be exact.
+    static const Precise quarterTurn = boost::math::constants::half_pi<Precise>();
+    int declined = 0;
+    int asked = 0;
+    for (int turns = 0; turns <= 4; ++turns) {
+        for (int j = 1; j <= 101; ++j) {
+            const UnpackedExtended nearest =
+                Unpacked(Number(Precise(quarterTurn * turns + Precise(j) / 128)));
+            for (int step = -3; step <= 3; ++step) {
+                UnpackedExtended x = nearest;
+                x.significand += static_cast<std::uint64_t>(step);
+                if ((x.significand & TopBit) == 0) {
+                    continue;
+                }
+                ++asked;
+                declined += AnsweredAlike(x) ? 0 : 1;
+            }
+        }
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_LT(declined, asked / 1000);
+}
+
 Precise Exactly(const std::array<double, 2>& v) {
     return Precise(v[0]) + Precise(v[1]);
 }
@@ -203,9 +231,9 @@ double RelativeError(const std::array<double, 2>& approximation, const Precise& 
 
 TEST(FastSineAndCosine, ApproximatesWithinItsErrorBound) {
     // Against Boost at 256 bits. The bound it reports has room for the slack of the analysis;
-    // the errors themselves stay below 2^-100 (the series' 3.3 * 2^-103 and the reduction's
-    // 2^-105), which catches a coefficient or a limb of pi/2 off by far less than the rounding
-    // tests could see.
+    // the errors themselves stay below 2^-99 (the series' 9.7 * 2^-103 and the reduction's
+    // 2^-105), which catches a coefficient, a table entry or a limb of pi/2 off by far less than
+    // the rounding tests could see.
     RandomArgument random;
     std::vector<UnpackedExtended> arguments;
     for (int n = 0; n < RandomArguments / 40; ++n) {
@@ -226,7 +254,7 @@ TEST(FastSineAndCosine, ApproximatesWithinItsErrorBound) {
                                            std::pair{approximation->cosine, Precise(cos(angle))}}) {
             const double error = RelativeError(value, exact);
             ASSERT_LE(error, approximation->relativeError) << x;
-            ASSERT_LT(error, 0x1p-100) << x;
+            ASSERT_LT(error, 0x1p-99) << x;
         }
     }
 }
