@@ -1,17 +1,18 @@
 #pragma once
 
 // The sine and cosine of the software extended number, correctly rounded, in double-double
-// arithmetic. The long way (MPFR, or in WebAssembly Boost at 128 bits) took 5-6 µs an angle
-// there, and dragging the periastron asks for thousands of new angles every step. Here the
-// argument is reduced by pi/2 in exact integer arithmetic, both functions are summed to about
-// 100 bits with a proven error bound, and a result is given only when every value within that
-// bound rounds to the same number of the format; otherwise, and for arguments outside the range
-// handled (|x| >= 2^20), nothing, and the caller takes the long way. The long way and this one
-// then agree bit for bit, as both round the exact value correctly.
+// arithmetic. The long way takes about 1.5 µs for both natively (MPFR) and 12 µs in WebAssembly
+// (Boost at 128 bits), this one about 0.2 µs in either, and dragging the periastron asks for
+// thousands of new angles every step. Here the argument is reduced by pi/2 in exact integer
+// arithmetic, both functions are summed to about 100 bits with a proven error bound, and a result
+// is given only when every value within that bound rounds to the same number of the format;
+// otherwise, and for arguments outside the range handled (|x| >= 2^20), nothing, and the caller
+// takes the long way. The long way and this one then agree bit for bit, as both round the exact
+// value correctly.
 //
 // Only IEEE double operations in round-to-nearest are used, none fused (the build turns
 // contraction off), so every processor computes the same bits, and none raises anything but the
-// inexact and underflow flags, which the model does not watch.
+// inexact flag (nothing comes near overflow or underflow), which the model does not watch.
 
 #include "ExtendedArithmetic.h"
 
