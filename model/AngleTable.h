@@ -2,11 +2,13 @@
 
 // The sines and cosines that the software extended number has computed, kept by argument. The
 // orbit dots ask for the same few thousand angles after every slider step (6,284 for a full
-// orbit; only the periastron shifts them), and in WebAssembly computing them again was 80 % of a
-// step. Two places for each of 16,384 sets hold 32,768 angles in 1.5 MiB, taken when the first
-// is kept; a new angle takes the place of the older of its set. Half the size lost a fifth of a
-// step's angles to full sets, each to be computed again. Only the software number has this: the
-// hardware's long double computes an angle faster than a table could find it.
+// orbit; only the periastron shifts them). Computing them again, even the fast way
+// (ExtendedSineCosine.h), made such a step about 2 ms longer natively (5.6 against 3.5 ms) and up
+// to 1.3 ms in WebAssembly (6.8 against 5.5 ms), medians side by side. Two places for each of
+// 16,384 sets hold 32,768 angles in 1.5 MiB, taken when the first is kept; a new angle takes the
+// place of the older of its set. Half the size lost a fifth of a step's angles to full sets, each
+// to be computed again. Only the software number has this: the hardware's long double computes an
+// angle faster than a table could find it.
 
 #include "ExtendedArithmetic.h"
 

@@ -1,15 +1,17 @@
 // The software extended number: the arithmetic of ordinary numbers is ExtendedArithmetic's, in
 // 64- and 128-bit integers, and Boost takes the rest (zeros, infinities, NaN, results near
 // overflow and underflow); the transcendental functions come correctly rounded from MPFR where it
-// is at hand, and otherwise (WebAssembly) from Boost at more bits, rounded once. This file raises
-// the floating-point exceptions that the x87 unit would raise, so that the model's error checks see
-// the same failures on every processor.
+// is at hand, and otherwise (WebAssembly) from Boost at more bits, rounded once, the sine and the
+// cosine of nearly every argument from double-double arithmetic before that (ExtendedSineCosine.h),
+// with the same bits. This file raises the floating-point exceptions that the x87 unit would
+// raise, so that the model's error checks see the same failures on every processor.
 
 #include "Extended.h"
 
 #include "AngleTable.h"
 
 #include "ExtendedArithmetic.h"
+#include "ExtendedSineCosine.h"
 #include "FloatingPointFlags.h"
 
 #if DOPPELSTERN_EXTENDED_WITH_MPFR
@@ -256,7 +258,7 @@ Mpfr& ThisThreadsMpfr() {
     return mpfr;
 }
 
-SineCosine ComputeSineAndCosine(const Number& x) {
+SineCosine LongWaySineAndCosine(const Number& x) {
     return ThisThreadsMpfr().SineAndCosine(x);
 }
 
@@ -282,7 +284,7 @@ using ReductionNumber = boost::multiprecision::number<
         192, boost::multiprecision::backends::digit_base_2, void, std::int32_t>,
     boost::multiprecision::et_off>;
 
-SineCosine ComputeSineAndCosine(const Number& x) {
+SineCosine LongWaySineAndCosine(const Number& x) {
     if (!IsFinite(x)) {
         const Extended nan(std::numeric_limits<Number>::quiet_NaN());
         return {nan, nan};
@@ -315,6 +317,18 @@ Extended ComputePower(const Number& base, const Number& exponent) {
 }
 
 #endif
+
+// Nearly every angle of the program is decided in double-double arithmetic (ExtendedSineCosine.h);
+// the rest, and zeros, infinities and NaN, take the long way. Both round correctly, so the bits
+// are the same whichever answers.
+SineCosine ComputeSineAndCosine(const Number& x) {
+    if (const std::optional<UnpackedExtended> argument = Unpacked(x)) {
+        if (const std::optional<SineAndCosineFields> fast = FastSineAndCosine(*argument)) {
+            return {Extended(Packed(fast->sine)), Extended(Packed(fast->cosine))};
+        }
+    }
+    return LongWaySineAndCosine(x);
+}
 
 // The results of recent arguments, kept per thread.
 class RecentFunctions {
@@ -365,6 +379,12 @@ RecentFunctions& ThisThreadsFunctions() {
 }
 
 } // namespace
+
+SineAndCosineFields SlowSineAndCosine(const UnpackedExtended& x) {
+    // The sine and cosine of a nonzero number of the format are never zero.
+    const SineCosine result = LongWaySineAndCosine(Packed(x));
+    return {*Unpacked(result.sine.Value()), *Unpacked(result.cosine.Value())};
+}
 
 Extended::Extended(double value) {
     if (const std::optional<UnpackedExtended> x = FastFromDouble(value)) {
