@@ -17,7 +17,7 @@
 #if DOPPELSTERN_EXTENDED_WITH_MPFR
 #include <mpfr.h>
 #else
-#include <boost/math/constants/constants.hpp>
+#include "WideSineCosine.h"
 #endif
 
 #include <algorithm>
@@ -268,20 +268,13 @@ Extended ComputePower(const Number& base, const Number& exponent) {
 
 #else
 
-// The transcendental functions come from Boost at 128 bits and are rounded once to the format:
-// 64 guard bits put the rounding where a correctly rounded result has it, and the same integer
-// arithmetic gives the same bits on every processor (checked against MPFR's correctly rounded
-// results on the program's angles and powers, bit for bit).
+// The power comes from Boost at 128 bits and is rounded once to the format: 64 guard bits put
+// the rounding where a correctly rounded result has it, and the same integer arithmetic gives the
+// same bits on every processor (checked against MPFR's correctly rounded results on the program's
+// powers, bit for bit). The sine and cosine take the same way (WideSineCosine.h).
 using Wide = boost::multiprecision::number<
     boost::multiprecision::backends::cpp_bin_float<
         128, boost::multiprecision::backends::digit_base_2, void, std::int32_t>,
-    boost::multiprecision::et_off>;
-// An angle near a multiple of pi/2 loses as many leading bits in the reduction as it shares with
-// that multiple (up to about 64 for the format), so the reduction takes pi/2 to 192 bits; Boost
-// reducing at 128 bits missed the correctly rounded result in one case in twenty there.
-using ReductionNumber = boost::multiprecision::number<
-    boost::multiprecision::backends::cpp_bin_float<
-        192, boost::multiprecision::backends::digit_base_2, void, std::int32_t>,
     boost::multiprecision::et_off>;
 
 SineCosine LongWaySineAndCosine(const Number& x) {
@@ -290,26 +283,11 @@ SineCosine LongWaySineAndCosine(const Number& x) {
         return {nan, nan};
     }
     if (x == 0) {
-        // The reduction below would turn -0 into +0, whose sine has the other sign.
+        // The reduction would turn -0 into +0, whose sine has the other sign.
         return {Extended(x), Extended(1)};
     }
-    static const ReductionNumber halfPi = boost::math::constants::half_pi<ReductionNumber>();
-    const ReductionNumber angle(x);
-    const ReductionNumber quarterTurns = round(angle / halfPi);
-    const Wide reduced(ReductionNumber(angle - quarterTurns * halfPi));
-    const Wide sine = sin(reduced);
-    const Wide cosine = cos(reduced);
-    // sin(r + q pi/2) for q = 0, 1, 2, 3 is sin r, cos r, -sin r, -cos r (and -3 & 3 == 1).
-    switch (fmod(quarterTurns, ReductionNumber(4)).convert_to<int>() & 3) {
-    case 0:
-        return {Extended(Number(sine)), Extended(Number(cosine))};
-    case 1:
-        return {Extended(Number(cosine)), Extended(Number(Wide(-sine)))};
-    case 2:
-        return {Extended(Number(Wide(-sine))), Extended(Number(Wide(-cosine)))};
-    default:
-        return {Extended(Number(Wide(-cosine))), Extended(Number(sine))};
-    }
+    const SineAndCosineFields result = WideSineAndCosine(*Unpacked(x));
+    return {Extended(Packed(result.sine)), Extended(Packed(result.cosine))};
 }
 
 Extended ComputePower(const Number& base, const Number& exponent) {
