@@ -3,9 +3,11 @@
 #include "PageSession.h"
 #include "PanelJson.h"
 #include "Report.h"
+#include "ShownChart.h"
 #include "Text.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -19,6 +21,7 @@ using doppelstern::page::Slider;
 
 struct ds_session {
     PageSession session;
+    doppelstern::page::ShownChart chart;
     int status = DS_OK;
     std::string errorContext;
     std::string errorId;
@@ -42,12 +45,20 @@ void Fail(ds_session* s, int status, std::string context, std::string id,
     s->errorText = std::move(text);
 }
 
+// The composed chart follows the curve after every call that may have drawn on it, so that
+// it is whole whenever the page reads it.
+void FollowChart(ds_session* s) {
+    auto& desk = s->session.Simulation();
+    s->chart.Follow(desk.Chart().Surface().Pixels(), desk.TakeChartChanges());
+}
+
 // Runs one call: a refusal or failure becomes the session's error, nothing escapes into the
 // page, whose JavaScript cannot catch a C++ exception.
 template <typename Step> int Guarded(ds_session* s, Step step) {
     Fail(s, DS_OK, {}, {}, {}, {});
     try {
         step();
+        FollowChart(s);
     } catch (const TextError& refusal) {
         const Text& reason = refusal.GetText();
         Fail(s, DS_REFUSED, reason.context, reason.source, reason.args, refusal.what());
@@ -57,6 +68,10 @@ template <typename Step> int Guarded(ds_session* s, Step step) {
         Fail(s, DS_FAILED, "Messages", "Zu wenig Speicher", {}, "Zu wenig Speicher");
     } catch (const std::exception& failure) {
         Fail(s, DS_FAILED, "Messages", failure.what(), {}, failure.what());
+    }
+    if (s->status != DS_OK) {
+        // What a failed step drew before it stopped is shown too, as in the window.
+        FollowChart(s);
     }
     return s->status;
 }
@@ -83,6 +98,8 @@ const doppelstern::PixelBuffer* PictureOf(const ds_session* s, int picture) {
         return &desk.Pictures().SceneBitmap().Pixels();
     case DS_CHART:
         return &desk.Chart().Surface().Pixels();
+    case DS_CHART_VIEW:
+        return &s->chart.Pixels();
     default:
         return nullptr;
     }
@@ -235,14 +252,31 @@ const int32_t* ds_picture_changes(ds_session* s, int picture) {
         for (const doppelstern::Rect& r : changed.Rects()) {
             AddRect(s->changes, r);
         }
-    } else if (picture == DS_CHART) {
-        const doppelstern::Rect r = s->session.Simulation().TakeChartChanges();
+    } else if (picture == DS_CHART || picture == DS_CHART_VIEW) {
+        FollowChart(s);
+        const doppelstern::Rect r =
+            picture == DS_CHART ? s->chart.TakeCurveChanges() : s->chart.TakeShownChanges();
         if (!r.IsEmpty()) {
             AddRect(s->changes, r);
         }
     }
     s->changes[0] = static_cast<std::int32_t>((s->changes.size() - 1) / 4);
     return s->changes.data();
+}
+
+int ds_set_chart_background(ds_session* s, const uint8_t* pixels, int width, int height) {
+    return Guarded(s, [=] {
+        if (pixels == nullptr || width < 0 || height < 0 || width > doppelstern::ChartWidth ||
+            height > doppelstern::ChartHeight) {
+            throw doppelstern::page::BadArgument("the axes' picture does not fit the chart");
+        }
+        doppelstern::PixelBuffer axes(width, height, doppelstern::PixelFormat::Rgb32);
+        const auto rowBytes = std::size_t(width) * 4;
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(axes.Row(y), pixels + std::size_t(y) * rowBytes, rowBytes);
+        }
+        s->chart.SetAxes(std::move(axes), s->session.Simulation().Chart().Surface().Pixels());
+    });
 }
 
 const char* ds_picture_hash(ds_session* s, int picture) {

@@ -35,7 +35,7 @@ enum {
     DS_PERIASTRON = 3,
     DS_CHART_SCALE = 4
 };
-enum { DS_SCENE = 0, DS_CHART = 1 };
+enum { DS_SCENE = 0, DS_CHART = 1, DS_CHART_VIEW = 2 };
 enum {
     DS_FIT_K = 0,
     DS_FIT_K_ERROR,
@@ -98,8 +98,10 @@ int ds_turn_step(ds_session* session);
 int ds_turning(const ds_session* session);
 
 /* The pictures, DS_SCENE (32-bit words 0xAARRGGBB in the machine's byte order: B, G, R, A in
- * wasm's memory) and DS_CHART (one byte of coverage per pixel: the curve is black where it is
- * not 0). Rows are ds_picture_stride bytes apart; the scene view shows its top 580 rows. */
+ * wasm's memory), DS_CHART (one byte of coverage per pixel: the curve is black where it is
+ * not 0) and DS_CHART_VIEW (32-bit like the scene, opaque: the chart as the window shows it, the
+ * axes' picture with the curve laid over it exactly as the window's painter lays it). Rows are
+ * ds_picture_stride bytes apart; the scene view shows its top 580 rows. */
 const uint8_t* ds_picture_pixels(const ds_session* session, int picture);
 int ds_picture_width(const ds_session* session, int picture);
 int ds_picture_height(const ds_session* session, int picture);
@@ -108,6 +110,11 @@ int ds_picture_bytes_per_pixel(const ds_session* session, int picture);
 /* What changed since the last time this was asked: the count of rectangles, then left, top,
  * width and height of each; a count of 0 when nothing did. */
 const int32_t* ds_picture_changes(ds_session* session, int picture);
+/* The picture of the axes that DS_CHART_VIEW lies over, as the page decoded it: `width` times
+ * `height` 32-bit pixels in the byte order of the module's pictures (B, G, R, A; alpha is not
+ * read), rows width * 4 bytes apart, copied. At most the chart's size; where it does not reach
+ * (the window's picture is a row short), and until it is given, the window's ground shows. */
+int ds_set_chart_background(ds_session* session, const uint8_t* pixels, int width, int height);
 /* FNV-1a (64 bits, 16 hex digits) of the picture's rows, each width times bytes per pixel long,
  * top down: what the page reads from memory must hash the same. */
 const char* ds_picture_hash(ds_session* session, int picture);
