@@ -91,6 +91,14 @@ bool IsSlider(int slider) {
     return slider >= 0 && slider < doppelstern::page::SliderCount;
 }
 
+bool IsControl(int control) {
+    return control >= 0 && control < doppelstern::report::ControlCount;
+}
+
+const doppelstern::report::ControlState& ControlOf(const ds_session* s, int control) {
+    return s->session.Simulation().Controls()[static_cast<doppelstern::report::Control>(control)];
+}
+
 const doppelstern::PixelBuffer* PictureOf(const ds_session* s, int picture) {
     const auto& desk = s->session.Simulation();
     switch (picture) {
@@ -169,6 +177,25 @@ int ds_running(const ds_session* s) {
 }
 int ds_rotated(const ds_session* s) {
     return s->session.Simulation().State().SceneRotated ? 1 : 0;
+}
+
+int ds_show_info(ds_session* s) {
+    return Guarded(s, [s] { s->session.ShowInfo(); });
+}
+int ds_show_formulas(ds_session* s) {
+    return Guarded(s, [s] { s->session.ShowFormulas(); });
+}
+int ds_back(ds_session* s) {
+    return Guarded(s, [s] { s->session.Back(); });
+}
+int ds_control_shown(const ds_session* s, int control) {
+    return IsControl(control) && ControlOf(s, control).shown ? 1 : 0;
+}
+int ds_control_enabled(const ds_session* s, int control) {
+    return IsControl(control) && ControlOf(s, control).enabled ? 1 : 0;
+}
+int ds_turn_milliseconds(const ds_session* s) {
+    return s->session.Simulation().Controls().turnInterval;
 }
 
 int ds_set_slider(ds_session* s, int slider, int position) {

@@ -36,6 +36,22 @@ enum {
     DS_CHART_SCALE = 4
 };
 enum { DS_SCENE = 0, DS_CHART = 1, DS_CHART_VIEW = 2 };
+/* Start, Stop, Weiter, Info, Formeln, Ende, Drehen, Zurückdrehen, the pages' Zurück, the pages'
+ * panel, the info page and the formulas page. */
+enum {
+    DS_BUTTON1 = 0,
+    DS_BUTTON3,
+    DS_BUTTON7,
+    DS_BUTTON8,
+    DS_BUTTON4,
+    DS_BUTTON2,
+    DS_BUTTON10,
+    DS_BUTTON11,
+    DS_BUTTON9,
+    DS_PANEL3,
+    DS_IMAGE5,
+    DS_IMAGE3
+};
 enum {
     DS_FIT_K = 0,
     DS_FIT_K_ERROR,
@@ -73,6 +89,18 @@ int ds_tick(ds_session* session, int count);
 int ds_running(const ds_session* session);
 /* Whether the scene is turned ("Zurückdrehen" is the button to show). */
 int ds_rotated(const ds_session* session);
+/* "Info" and "Formeln" (the page over the scene, the run stopped) and the pages' "Zurück". */
+int ds_show_info(ds_session* session);
+int ds_show_formulas(ds_session* session);
+int ds_back(ds_session* session);
+/* The window's run controls as its handlers leave them after every call, by designed name:
+ * whether a control is shown (its own flag: one on DS_PANEL3 is seen only while the panel is)
+ * and enabled; 0 for an unknown id. A disabled button does nothing in the window, so the page
+ * does not call its function then. */
+int ds_control_shown(const ds_session* session, int control);
+int ds_control_enabled(const ds_session* session, int control);
+/* The turn timer's interval: one ds_turn_step every ds_turn_milliseconds. */
+int ds_turn_milliseconds(const ds_session* session);
 
 /* The sliders, DS_INCLINATION ... DS_CHART_SCALE, in the units of their positions. */
 int ds_set_slider(ds_session* session, int slider, int position);

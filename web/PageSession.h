@@ -42,6 +42,10 @@ public:
     void Start() { desk_.Start(); }
     void Stop() { desk_.Stop(); }
     void Continue() { desk_.Continue(); }
+    // "Info", "Formeln" and the pages' "Zurück".
+    void ShowInfo() { desk_.ShowInfo(); }
+    void ShowFormulas() { desk_.ShowFormulas(); }
+    void Back() { desk_.Continue(); }
     // Up to `count` ticks of the timer, fewer when the run stops; returns how many ran.
     int Tick(int count);
     bool Running() const { return desk_.Running(); }
@@ -53,8 +57,8 @@ public:
     void EdgeOn() { SetSlider(Slider::Inclination, 90); }
     void SetOrbitsVisible(bool visible) { desk_.SetOrbitsVisible(visible); }
     // "langsam": the timer's interval, which the page's frame loop keeps.
-    void SetSlow(bool slow) { slow_ = slow; }
-    int TickMilliseconds() const { return slow_ ? 100 : 10; }
+    void SetSlow(bool slow) { desk_.SetSlow(slow); }
+    int TickMilliseconds() const { return desk_.Controls().tickInterval; }
     int TurnForward() { return desk_.TurnForward(); }
     int TurnBack() { return desk_.TurnBack(); }
     report::Desk& Simulation() { return desk_; }
@@ -101,7 +105,6 @@ private:
     Lesson lesson_;
     NumberFormat numbers_{",", "."};
     bool appeared_ = false;
-    bool slow_ = false;
 };
 
 } // namespace doppelstern::page

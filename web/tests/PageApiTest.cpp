@@ -660,3 +660,101 @@ TEST(PageApi, AxesThatDoNotFitAreRefused) {
     EXPECT_EQ(ds_set_chart_background(s, pixels.data(), 10, 10), DS_OK);
     EXPECT_NE(BytesOf(s, DS_CHART_VIEW), before);
 }
+
+TEST(PageApi, ControlIdsAreTheDesignedNames) {
+    const std::pair<int, const char*> ids[] = {
+        {DS_BUTTON1, "Button1"},   {DS_BUTTON3, "Button3"},   {DS_BUTTON7, "Button7"},
+        {DS_BUTTON8, "Button8"},   {DS_BUTTON4, "Button4"},   {DS_BUTTON2, "Button2"},
+        {DS_BUTTON10, "Button10"}, {DS_BUTTON11, "Button11"}, {DS_BUTTON9, "Button9"},
+        {DS_PANEL3, "Panel3"},     {DS_IMAGE5, "Image5"},     {DS_IMAGE3, "Image3"}};
+    ASSERT_EQ(std::size(ids), std::size_t(report::ControlCount));
+    for (const auto& [id, name] : ids) {
+        EXPECT_STREQ(report::NameOf(static_cast<report::Control>(id)), name);
+        // Every one of them is in the window's design.
+        EXPECT_NO_THROW(Designed(name));
+    }
+}
+
+// What the window's handlers do to its run buttons, the pages and the timers, event by event:
+// the controls that each event changes, with their state after it.
+TEST(PageApi, RunControlsFollowTheWindowsHandlers) {
+    struct Expected {
+        int control;
+        bool shown;
+        bool enabled;
+    };
+    struct Row {
+        const char* event;
+        std::function<int(ds_session*)> call;
+        std::vector<Expected> controls;
+        int running;
+    };
+    const auto turnToTheEnd = [](ds_session* s) {
+        while (ds_turn_step(s) != 0) {
+        }
+        return ds_error_code(s);
+    };
+    const Row rows[] = {
+        {"created",
+         [](ds_session*) { return DS_OK; },
+         {{DS_BUTTON1, true, true},
+          {DS_BUTTON3, true, true},
+          {DS_BUTTON7, false, true},
+          {DS_BUTTON10, true, false},
+          {DS_BUTTON11, false, true},
+          {DS_PANEL3, false, true}},
+         0},
+        {"appear", ds_appear, {{DS_BUTTON10, true, false}, {DS_BUTTON7, false, true}}, 0},
+        {"start",
+         ds_start,
+         {{DS_BUTTON10, true, true}, {DS_BUTTON3, true, true}, {DS_BUTTON7, false, true}},
+         1},
+        {"stop", ds_stop, {{DS_BUTTON3, false, true}, {DS_BUTTON7, true, true}}, 0},
+        {"continue", ds_continue, {{DS_BUTTON3, true, true}, {DS_BUTTON7, false, true}}, 1},
+        {"info",
+         ds_show_info,
+         {{DS_PANEL3, true, true},
+          {DS_IMAGE5, true, true},
+          {DS_IMAGE3, false, true},
+          {DS_BUTTON3, false, true},
+          {DS_BUTTON7, true, true}},
+         0},
+        {"formulas", ds_show_formulas, {{DS_IMAGE5, false, true}, {DS_IMAGE3, true, true}}, 0},
+        {"back",
+         ds_back,
+         {{DS_PANEL3, false, true}, {DS_BUTTON3, true, true}, {DS_BUTTON7, false, true}},
+         1},
+        {"begin the turn",
+         ds_begin_turn_forward,
+         {{DS_BUTTON10, false, true}, {DS_BUTTON11, true, false}},
+         1},
+        {"turned", turnToTheEnd, {{DS_BUTTON10, false, true}, {DS_BUTTON11, true, true}}, 1},
+        {"begin turning back",
+         ds_begin_turn_back,
+         {{DS_BUTTON10, true, false}, {DS_BUTTON11, false, true}},
+         1},
+        {"turned back", turnToTheEnd, {{DS_BUTTON10, true, true}, {DS_BUTTON11, false, true}}, 1},
+    };
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        ASSERT_EQ(row.call(s), DS_OK) << ds_error_text(s);
+        for (const Expected& e : row.controls) {
+            EXPECT_EQ(ds_control_shown(s, e.control), e.shown ? 1 : 0) << e.control;
+            EXPECT_EQ(ds_control_enabled(s, e.control), e.enabled ? 1 : 0) << e.control;
+        }
+        EXPECT_EQ(ds_running(s), row.running);
+        // The buttons that no handler touches stay as designed.
+        for (const int id : {DS_BUTTON1, DS_BUTTON8, DS_BUTTON4, DS_BUTTON2, DS_BUTTON9}) {
+            EXPECT_EQ(ds_control_shown(s, id), 1);
+            EXPECT_EQ(ds_control_enabled(s, id), 1);
+        }
+    }
+    EXPECT_EQ(ds_control_shown(s, -1), 0);
+    EXPECT_EQ(ds_control_enabled(s, report::ControlCount), 0);
+    EXPECT_EQ(ds_turn_milliseconds(s), 50);
+    EXPECT_EQ(ds_tick_milliseconds(s), 10);
+    ASSERT_EQ(ds_set_slow(s, 1), DS_OK);
+    EXPECT_EQ(ds_tick_milliseconds(s), 100);
+}
