@@ -34,6 +34,7 @@ void Desk::Tick() {
     if (SweepIsComplete(state_)) {
         BeginNextSweep(state_);
         chart_.RestartSweep(state_);
+        sweepAnomaly_ = state_.TrueAnomaly;
     }
 }
 
@@ -45,6 +46,7 @@ void Desk::Start() {
     chart_.ClearVelocityPlot();
     StartRun(state_);
     ticking_ = true;
+    sweepAnomaly_ = state_.TrueAnomaly;
 }
 
 void Desk::Stop() {

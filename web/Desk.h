@@ -6,6 +6,7 @@
 #include "VelocityChart.h"
 
 #include <cstdint>
+#include <optional>
 
 // The window's handlers as far as they are the core's: the steps the window takes on its state,
 // its scene and its chart for each event, in the window's order, without its widgets and
@@ -58,6 +59,9 @@ public:
     bool Running() const { return ticking_; }
     const SliderPositions& Sliders() const { return sliders_; }
     bool OrbitsVisible() const { return orbitsVisible_; }
+    // The true anomaly at which the chart's sweep began: at Start or where it restarted; nothing
+    // before the first Start.
+    std::optional<double> SweepAnomaly() const { return sweepAnomaly_; }
     // The run buttons, the pages and the timers' intervals as the window's handlers leave them.
     const RunControls& Controls() const { return controls_; }
 
@@ -80,6 +84,7 @@ private:
     bool ticking_ = false;
     Turn turn_ = Turn::None;
     RunControls controls_;
+    std::optional<double> sweepAnomaly_;
 };
 
 } // namespace doppelstern::report

@@ -31,6 +31,7 @@ struct ds_session {
     std::string text;
     std::vector<std::int32_t> changes;
     std::vector<double> observations;
+    std::vector<double> numbers;
     int turnSteps = 0;
 };
 
@@ -85,6 +86,16 @@ template <typename Make> const char* GuardedText(ds_session* s, Make make) {
 // JavaScript passes null for a missing string.
 std::string_view TextOf(const char* text) {
     return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
+// An array of numbers for the page, kept in the session until the next call; after a failure
+// an array of no items.
+template <typename Fill> const double* Numbers(ds_session* s, Fill fill) {
+    s->numbers.clear();
+    if (Guarded(s, [&] { fill(s->numbers); }) != DS_OK) {
+        s->numbers.assign(1, 0);
+    }
+    return s->numbers.data();
 }
 
 bool IsSlider(int slider) {
@@ -405,6 +416,64 @@ int ds_import_csv(ds_session* s, const char* text) {
 }
 const char* ds_panel(ds_session* s) {
     return GuardedText(s, [s] { return doppelstern::page::PanelJson(s->session); });
+}
+
+const char* ds_pointer_readout(ds_session* s, double x, double y) {
+    return GuardedText(s, [=] {
+        std::string json = "[";
+        for (const Text& line : s->session.PointerReadout(x, y)) {
+            json += (json.size() > 1 ? "," : "") + doppelstern::page::JsonOf(line);
+        }
+        return json + "]";
+    });
+}
+int ds_click_chart(ds_session* s, double x, double y) {
+    return Guarded(s, [=] { s->session.ClickChart(x, y); });
+}
+int ds_clear_markers(ds_session* s) {
+    return Guarded(s, [s] { s->session.ClearMarkers(); });
+}
+const double* ds_markers(ds_session* s) {
+    return Numbers(s, [s](std::vector<double>& numbers) {
+        const auto markers = s->session.Markers();
+        numbers.push_back(double(markers.size()));
+        for (const auto& m : markers) {
+            for (const double value : {m.second ? 1.0 : 0.0, double(m.chart.x), double(m.chart.y),
+                                       double(m.ring.x), double(m.ring.y), double(m.ringRadius)}) {
+                numbers.push_back(value);
+            }
+        }
+    });
+}
+const double* ds_observation_marks(ds_session* s) {
+    return Numbers(s, [s](std::vector<double>& numbers) {
+        const double scale = s->session.Simulation().State().PlotScale;
+        const auto marks = s->session.ObservationMarks();
+        numbers.push_back(double(marks.size()));
+        for (const doppelstern::ChartObservation& o : marks) {
+            const auto place = doppelstern::PlaceOnChart(o.plotTime, o.velocity, scale);
+            const double reach = doppelstern::ErrorBarReach(o.sigma, scale);
+            for (const double value : {place.x, place.y, place.y - reach, place.y + reach}) {
+                numbers.push_back(value);
+            }
+        }
+    });
+}
+const double* ds_model_curve(ds_session* s) {
+    return Numbers(s, [s](std::vector<double>& numbers) {
+        const double scale = s->session.Simulation().State().PlotScale;
+        const auto beside = s->session.CurveBeside();
+        numbers.push_back(double(beside.shown.size()));
+        numbers.push_back(s->session.FittedCurveShown() ? 1 : 0);
+        for (const doppelstern::ChartCurvePoint& p : beside.shown) {
+            const auto place = doppelstern::PlaceOnChart(p.plotTime, p.velocity, scale);
+            numbers.push_back(place.x);
+            numbers.push_back(place.y);
+        }
+    });
+}
+int ds_set_model_curve_hidden(ds_session* s, int hidden) {
+    return Guarded(s, [=] { s->session.SetModelCurveHidden(hidden != 0); });
 }
 
 } // extern "C"

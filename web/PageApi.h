@@ -180,6 +180,29 @@ int ds_import_csv(ds_session* session, const char* text);
 /* The panel as one JSON text (see PanelJson.h); NULL on a failure. */
 const char* ds_panel(ds_session* session);
 
+/* The marks that the page draws over the chart and the scene, in the chart's pixels (x to the
+ * right, y down from its top left corner) and the scene's. Each array of numbers begins with
+ * the count of its items.
+ *
+ * The cursor's readout at the pointer's pixel: a JSON array of texts like the panel's, the
+ * pointer's moment and velocity and the nearest sample's. */
+const char* ds_pointer_readout(ds_session* session, double x, double y);
+/* A click on the chart: the nearest sample becomes marker A, the next click's B, a further one
+ * moves the nearer; and the right click's clearing. Markers go when the curve is erased. */
+int ds_click_chart(ds_session* session, double x, double y);
+int ds_clear_markers(ds_session* session);
+/* Six numbers a marker: 0 for A or 1 for B, its pixel on the chart (column, row), the centre of
+ * its ring in the scene (column, row) and the ring's radius. */
+const double* ds_markers(ds_session* session);
+/* Four numbers an observation, in the order of ds_observations: its place on the chart (x, y)
+ * and the rows of its error bar's ends (top, bottom). */
+const double* ds_observation_marks(ds_session* session);
+/* The curve beside the observations: after the count, 1 when it is the fit of shown
+ * measurements (else 0, the sliders' model curve), then x and y of each point; none without
+ * observations or while hidden. */
+const double* ds_model_curve(ds_session* session);
+int ds_set_model_curve_hidden(ds_session* session, int hidden);
+
 #ifdef __cplusplus
 }
 #endif
