@@ -56,13 +56,16 @@ CurveBesideObservations CompareWithObservations(const Lesson& lesson,
     return beside;
 }
 
-std::vector<Text> PointerReadout(const VelocityChart& chart, double plotScale, double x, double y,
-                                 const LessonUnits& units, const NumberFormat& format) {
-    const double periods = chart.SweepStart() + PeriodsOfPlotTime(PlotTimeAtColumn(x));
-    const double velocity = VelocityAtRow(y, plotScale);
-    std::vector<Text> lines{ReadPointer(periods, velocity, units, format)};
-    if (const auto sample = NearestSample(chart.Samples(), x, y, plotScale)) {
-        lines.push_back(ReadNearestSample(*sample, units, format));
+PointerReading ReadChartPointer(const VelocityChart& chart, double plotScale, double x, double y) {
+    return {chart.SweepStart() + PeriodsOfPlotTime(PlotTimeAtColumn(x)),
+            VelocityAtRow(y, plotScale), NearestSample(chart.Samples(), x, y, plotScale)};
+}
+
+std::vector<Text> PointerReadout(const PointerReading& reading, const LessonUnits& units,
+                                 const NumberFormat& format) {
+    std::vector<Text> lines{ReadPointer(reading.periods, reading.velocity, units, format)};
+    if (reading.nearest) {
+        lines.push_back(ReadNearestSample(*reading.nearest, units, format));
     }
     return lines;
 }

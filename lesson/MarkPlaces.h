@@ -48,9 +48,16 @@ CurveBesideObservations CompareWithObservations(const Lesson& lesson,
                                                 const SweepPhase& phase, bool showCurve,
                                                 bool fitShown);
 
-// The readout at the pointer's pixel (x, y) of the chart: the pointer's moment and velocity,
-// and the nearest sample's when the sweep has any.
-std::vector<Text> PointerReadout(const VelocityChart& chart, double plotScale, double x, double y,
-                                 const LessonUnits& units, const NumberFormat& format);
+// What the pointer at the chart's pixel (x, y) reads: its moment in periods since Start and its
+// velocity, and the sample nearest to it when the sweep has any.
+struct PointerReading {
+    double periods = 0;
+    double velocity = 0;
+    std::optional<ChartSample> nearest;
+};
+PointerReading ReadChartPointer(const VelocityChart& chart, double plotScale, double x, double y);
+// The cursor's lines for it: the pointer's, and the nearest sample's when there is one.
+std::vector<Text> PointerReadout(const PointerReading& reading, const LessonUnits& units,
+                                 const NumberFormat& format);
 
 } // namespace doppelstern

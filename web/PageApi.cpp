@@ -427,6 +427,20 @@ const char* ds_pointer_readout(ds_session* s, double x, double y) {
         return json + "]";
     });
 }
+const double* ds_pointer_values(ds_session* s, double x, double y) {
+    return Numbers(s, [=](std::vector<double>& numbers) {
+        const doppelstern::PointerReading reading = s->session.ReadPointer(x, y);
+        numbers = {2, reading.periods, reading.velocity};
+        if (const auto& sample = reading.nearest) {
+            const double scale = s->session.Simulation().State().PlotScale;
+            const auto place = doppelstern::PlaceOnChart(sample->plotTime, sample->velocity, scale);
+            numbers[0] = 6;
+            for (const double value : {sample->periods, sample->velocity, place.x, place.y}) {
+                numbers.push_back(value);
+            }
+        }
+    });
+}
 int ds_click_chart(ds_session* s, double x, double y) {
     return Guarded(s, [=] { s->session.ClickChart(x, y); });
 }

@@ -187,6 +187,10 @@ const char* ds_panel(ds_session* session);
  * The cursor's readout at the pointer's pixel: a JSON array of texts like the panel's, the
  * pointer's moment and velocity and the nearest sample's. */
 const char* ds_pointer_readout(ds_session* session, double x, double y);
+/* The same as numbers: the pointer's periods since Start and velocity (chart units), then, with
+ * a count of 6, the nearest sample's periods and velocity and its place on the chart (x, y);
+ * with a count of 2 there are no samples. */
+const double* ds_pointer_values(ds_session* session, double x, double y);
 /* A click on the chart: the nearest sample becomes marker A, the next click's B, a further one
  * moves the nearer; and the right click's clearing. Markers go when the curve is erased. */
 int ds_click_chart(ds_session* session, double x, double y);

@@ -256,9 +256,12 @@ void PageSession::DropMarkersOfAnErasedCurve() {
     }
 }
 
+PointerReading PageSession::ReadPointer(double x, double y) const {
+    return ReadChartPointer(desk_.Chart(), desk_.State().PlotScale, x, y);
+}
+
 std::vector<Text> PageSession::PointerReadout(double x, double y) const {
-    return doppelstern::PointerReadout(desk_.Chart(), desk_.State().PlotScale, x, y,
-                                       lesson_.Units(), numbers_);
+    return doppelstern::PointerReadout(ReadPointer(x, y), lesson_.Units(), numbers_);
 }
 
 void PageSession::ClickChart(double x, double y) {

@@ -98,7 +98,9 @@ public:
     const Lesson& Lessons() const { return lesson_; }
 
     // --- The marks over the chart and the scene, for the page to draw.
-    // The readout at the pointer's pixel of the chart, as the window's cursor shows it.
+    // What the pointer at the chart's pixel reads, and its lines as the window's cursor shows
+    // them.
+    PointerReading ReadPointer(double x, double y) const;
     std::vector<Text> PointerReadout(double x, double y) const;
     // A click on the chart's pixel (x, y): the nearest sample becomes marker A, then B, then the
     // nearer of the two moves; nothing without samples.

@@ -131,8 +131,9 @@ void Instruments::MovePointer(std::optional<QPoint> point) {
 
 QStringList Instruments::CursorLines(QPoint point) const {
     QStringList lines;
-    for (const Text& line : PointerReadout(form_.Curve(), form_.Simulation().PlotScale, point.x(),
-                                           point.y(), lesson_.Units(), ShownNumbers())) {
+    const PointerReading reading =
+        ReadChartPointer(form_.Curve(), form_.Simulation().PlotScale, point.x(), point.y());
+    for (const Text& line : PointerReadout(reading, lesson_.Units(), ShownNumbers())) {
         lines << Translated(line);
     }
     return lines;

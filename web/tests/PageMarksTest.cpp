@@ -265,8 +265,9 @@ TEST(PageMarks, PointerReadoutIsTheWindowsCursorText) {
     ASSERT_EQ(ds_set_number_format(run.page.get(), ".", ","), DS_OK);
     const auto readout = [&](double x, double y) {
         std::string json = "[";
-        for (const Text& line : PointerReadout(run.desk.Chart(), run.desk.State().PlotScale, x, y,
-                                               LessonUnits{}, NumberFormat{".", ","})) {
+        const PointerReading reading =
+            ReadChartPointer(run.desk.Chart(), run.desk.State().PlotScale, x, y);
+        for (const Text& line : PointerReadout(reading, LessonUnits{}, NumberFormat{".", ","})) {
             json += (json.size() > 1 ? "," : "") + page::JsonOf(line);
         }
         return json + "]";
@@ -274,6 +275,7 @@ TEST(PageMarks, PointerReadoutIsTheWindowsCursorText) {
     const std::string before = ds_pointer_readout(run.page.get(), 120, 80);
     EXPECT_EQ(before, readout(120, 80));
     EXPECT_EQ(before.find("Kurve"), std::string::npos);
+    EXPECT_EQ(ds_pointer_values(run.page.get(), 120, 80)[0], 2);
     run.Begin();
     run.Ticks(250);
     for (const auto& [x, y] : {std::pair(120.0, 80.0), std::pair(30.0, 300.0)}) {
@@ -282,4 +284,31 @@ TEST(PageMarks, PointerReadoutIsTheWindowsCursorText) {
         EXPECT_NE(shown.find("Zeiger"), std::string::npos);
         EXPECT_NE(shown.find("Kurve"), std::string::npos);
     }
+}
+
+// The readout's numbers: the pointer's column and row read back as its moment and velocity,
+// and the nearest sample as the chart has it.
+TEST(PageMarks, PointerValuesAreThePointersMomentAndTheNearestSample) {
+    PageAndDesk run;
+    run.Begin();
+    run.Ticks(900); // into the second sweep
+    ds_session* s = run.page.get();
+    const double scale = run.desk.State().PlotScale;
+    for (const auto& [x, y] : {std::pair(ChartOrigin.x + 0.0, ChartOrigin.y + 0.0),
+                               std::pair(200.0, 120.0), std::pair(480.0, 400.0)}) {
+        const double* values = ds_pointer_values(s, x, y);
+        ASSERT_EQ(values[0], 6);
+        // The sweep's left edge, in periods since Start, and the time axis.
+        EXPECT_DOUBLE_EQ(values[1],
+                         run.desk.Chart().SweepStart() + PeriodsOfPlotTime(PlotTimeAtColumn(x)));
+        EXPECT_DOUBLE_EQ(values[2], VelocityAtRow(y, scale));
+        const auto nearest = NearestSample(run.desk.Chart().Samples(), x, y, scale);
+        ASSERT_TRUE(nearest);
+        const ChartPlace place = PlaceOnChart(nearest->plotTime, nearest->velocity, scale);
+        EXPECT_EQ(std::vector<double>(values + 3, values + 7),
+                  (std::vector<double>{nearest->periods, nearest->velocity, place.x, place.y}));
+    }
+    // At the origin the pointer reads the sweep's start and no velocity.
+    EXPECT_DOUBLE_EQ(ds_pointer_values(s, ChartOrigin.x, ChartOrigin.y)[2], 0);
+    EXPECT_GT(ds_pointer_values(s, ChartOrigin.x, ChartOrigin.y)[1], 0.9);
 }
