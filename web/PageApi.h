@@ -182,7 +182,7 @@ const char* ds_panel(ds_session* session);
 
 /* The marks that the page draws over the chart and the scene, in the chart's pixels (x to the
  * right, y down from its top left corner) and the scene's. Each array of numbers begins with
- * the count of its items.
+ * the count of its items (of its numbers, for ds_pointer_values).
  *
  * The cursor's readout at the pointer's pixel: a JSON array of texts like the panel's, the
  * pointer's moment and velocity and the nearest sample's. */

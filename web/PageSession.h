@@ -96,6 +96,7 @@ public:
     // throws TextError, changing nothing, for a text that does not read.
     void ImportCsv(std::string_view text);
     const Lesson& Lessons() const { return lesson_; }
+    const NumberFormat& Numbers() const { return numbers_; }
 
     // --- The marks over the chart and the scene, for the page to draw.
     // What the pointer at the chart's pixel reads, and its lines as the window's cursor shows
@@ -121,7 +122,6 @@ public:
     // "Anpassen", until a slider moves) and how well it fits them.
     CurveBesideObservations CurveBeside() const;
     bool FittedCurveShown() const { return fittedCurveShown_ && lesson_.MeasuredFit(); }
-    const NumberFormat& Numbers() const { return numbers_; }
 
 private:
     void ApplySystemSliders(const SliderPositions& sliders);
