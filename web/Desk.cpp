@@ -34,24 +34,49 @@ void Desk::Tick() {
     if (SweepIsComplete(state_)) {
         BeginNextSweep(state_);
         chart_.RestartSweep(state_);
+        sweepAnomaly_ = state_.TrueAnomaly;
     }
 }
 
 void Desk::Start() {
+    controls_[Control::Button10].enabled = true;
+    controls_.Show(Control::Button3, Control::Button7);
     ResetViewAngle(state_);
     chart_.PlaceAtOrigin();
     chart_.ClearVelocityPlot();
     StartRun(state_);
     ticking_ = true;
+    sweepAnomaly_ = state_.TrueAnomaly;
 }
 
 void Desk::Stop() {
     ticking_ = false;
+    controls_.Show(Control::Button7, Control::Button3);
 }
 
 void Desk::Continue() {
+    controls_[Control::Panel3].shown = false;
     ResetViewAngle(state_);
     ticking_ = true;
+    controls_.Show(Control::Button3, Control::Button7);
+}
+
+void Desk::ShowInfo() {
+    ShowPage(Control::Image5, Control::Image3);
+}
+
+void Desk::ShowFormulas() {
+    ShowPage(Control::Image3, Control::Image5);
+}
+
+void Desk::ShowPage(Control shown, Control hidden) {
+    controls_[Control::Panel3].shown = true;
+    controls_.Show(shown, hidden);
+    Stop();
+}
+
+void Desk::SetSlow(bool slow) {
+    controls_.tickInterval = slow ? 100 : 10;
 }
 
 void Desk::SetInclination(std::int32_t degrees) {
@@ -107,12 +132,17 @@ void Desk::SetOrbitsVisible(bool visible) {
 void Desk::BeginTurnForward() {
     state_.ViewAngle = 0;
     state_.SceneRotated = true;
+    controls_.Show(Control::Button11, Control::Button10);
+    // Turning back becomes possible once the view is round.
+    controls_[Control::Button11].enabled = false;
     turn_ = Turn::Forward;
 }
 
 void Desk::BeginTurnBack() {
     state_.ViewAngle = static_cast<double>(Pi / 2);
     state_.SceneRotated = false;
+    controls_.Show(Control::Button10, Control::Button11);
+    controls_[Control::Button10].enabled = false;
     turn_ = Turn::Back;
 }
 
@@ -125,11 +155,13 @@ bool Desk::TurnStep() {
         StepViewAngle(state_, +1);
         if (state_.ViewAngle > Pi / 2) {
             turn_ = Turn::None;
+            controls_[Control::Button11].enabled = true;
         }
     } else {
         StepViewAngle(state_, -1);
         if (state_.ViewAngle < -Pi / 100) {
             turn_ = Turn::None;
+            controls_[Control::Button10].enabled = true;
         }
     }
     return turn_ != Turn::None;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "RunControls.h"
 #include "Scene.h"
 #include "Sliders.h"
 #include "VelocityChart.h"
 
 #include <cstdint>
+#include <optional>
 
 // The window's handlers as far as they are the core's: the steps the window takes on its state,
 // its scene and its chart for each event, in the window's order, without its widgets and
@@ -21,7 +23,13 @@ public:
     void Tick();
     void Start();
     void Stop();
+    // "Weiter", and the pages' "Zurück", which does the same.
     void Continue();
+    // "Info" and "Formeln": the page over the scene, the run stopped.
+    void ShowInfo();
+    void ShowFormulas();
+    // "langsam": the simulation's timer runs at a tenth of its pace.
+    void SetSlow(bool slow);
 
     void SetInclination(std::int32_t degrees);
     void SetMassRatio(std::int32_t tenths);
@@ -51,6 +59,11 @@ public:
     bool Running() const { return ticking_; }
     const SliderPositions& Sliders() const { return sliders_; }
     bool OrbitsVisible() const { return orbitsVisible_; }
+    // The true anomaly at which the chart's sweep began: at Start or where it restarted; nothing
+    // before the first Start.
+    std::optional<double> SweepAnomaly() const { return sweepAnomaly_; }
+    // The run buttons, the pages and the timers' intervals as the window's handlers leave them.
+    const RunControls& Controls() const { return controls_; }
 
     // What changed in the scene and on the chart since these were last asked, for a front end
     // that repaints only that.
@@ -61,6 +74,7 @@ private:
     void Render();
     void ChangeEllipse();
     int TurnToTheEnd();
+    void ShowPage(Control shown, Control hidden);
 
     SliderPositions sliders_;
     SimulationState state_;
@@ -69,6 +83,8 @@ private:
     bool orbitsVisible_ = true;
     bool ticking_ = false;
     Turn turn_ = Turn::None;
+    RunControls controls_;
+    std::optional<double> sweepAnomaly_;
 };
 
 } // namespace doppelstern::report

@@ -3,9 +3,11 @@
 #include "PageSession.h"
 #include "PanelJson.h"
 #include "Report.h"
+#include "ShownChart.h"
 #include "Text.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -19,6 +21,7 @@ using doppelstern::page::Slider;
 
 struct ds_session {
     PageSession session;
+    doppelstern::page::ShownChart chart;
     int status = DS_OK;
     std::string errorContext;
     std::string errorId;
@@ -28,6 +31,7 @@ struct ds_session {
     std::string text;
     std::vector<std::int32_t> changes;
     std::vector<double> observations;
+    std::vector<double> numbers;
     int turnSteps = 0;
 };
 
@@ -42,12 +46,20 @@ void Fail(ds_session* s, int status, std::string context, std::string id,
     s->errorText = std::move(text);
 }
 
+// The composed chart follows the curve after every call that may have drawn on it, so that
+// it is whole whenever the page reads it.
+void FollowChart(ds_session* s) {
+    auto& desk = s->session.Simulation();
+    s->chart.Follow(desk.Chart().Surface().Pixels(), desk.TakeChartChanges());
+}
+
 // Runs one call: a refusal or failure becomes the session's error, nothing escapes into the
 // page, whose JavaScript cannot catch a C++ exception.
 template <typename Step> int Guarded(ds_session* s, Step step) {
     Fail(s, DS_OK, {}, {}, {}, {});
     try {
         step();
+        FollowChart(s);
     } catch (const TextError& refusal) {
         const Text& reason = refusal.GetText();
         Fail(s, DS_REFUSED, reason.context, reason.source, reason.args, refusal.what());
@@ -57,6 +69,10 @@ template <typename Step> int Guarded(ds_session* s, Step step) {
         Fail(s, DS_FAILED, "Messages", "Zu wenig Speicher", {}, "Zu wenig Speicher");
     } catch (const std::exception& failure) {
         Fail(s, DS_FAILED, "Messages", failure.what(), {}, failure.what());
+    }
+    if (s->status != DS_OK) {
+        // What a failed step drew before it stopped is shown too, as in the window.
+        FollowChart(s);
     }
     return s->status;
 }
@@ -72,8 +88,26 @@ std::string_view TextOf(const char* text) {
     return text != nullptr ? std::string_view(text) : std::string_view();
 }
 
+// An array of numbers for the page, kept in the session until the next call; after a failure
+// an array of no items.
+template <typename Fill> const double* Numbers(ds_session* s, Fill fill) {
+    s->numbers.clear();
+    if (Guarded(s, [&] { fill(s->numbers); }) != DS_OK) {
+        s->numbers.assign(1, 0);
+    }
+    return s->numbers.data();
+}
+
 bool IsSlider(int slider) {
     return slider >= 0 && slider < doppelstern::page::SliderCount;
+}
+
+bool IsControl(int control) {
+    return control >= 0 && control < doppelstern::report::ControlCount;
+}
+
+const doppelstern::report::ControlState& ControlOf(const ds_session* s, int control) {
+    return s->session.Simulation().Controls()[static_cast<doppelstern::report::Control>(control)];
 }
 
 const doppelstern::PixelBuffer* PictureOf(const ds_session* s, int picture) {
@@ -83,6 +117,8 @@ const doppelstern::PixelBuffer* PictureOf(const ds_session* s, int picture) {
         return &desk.Pictures().SceneBitmap().Pixels();
     case DS_CHART:
         return &desk.Chart().Surface().Pixels();
+    case DS_CHART_VIEW:
+        return &s->chart.Pixels();
     default:
         return nullptr;
     }
@@ -152,6 +188,25 @@ int ds_running(const ds_session* s) {
 }
 int ds_rotated(const ds_session* s) {
     return s->session.Simulation().State().SceneRotated ? 1 : 0;
+}
+
+int ds_show_info(ds_session* s) {
+    return Guarded(s, [s] { s->session.ShowInfo(); });
+}
+int ds_show_formulas(ds_session* s) {
+    return Guarded(s, [s] { s->session.ShowFormulas(); });
+}
+int ds_back(ds_session* s) {
+    return Guarded(s, [s] { s->session.Back(); });
+}
+int ds_control_shown(const ds_session* s, int control) {
+    return IsControl(control) && ControlOf(s, control).shown ? 1 : 0;
+}
+int ds_control_enabled(const ds_session* s, int control) {
+    return IsControl(control) && ControlOf(s, control).enabled ? 1 : 0;
+}
+int ds_turn_milliseconds(const ds_session* s) {
+    return s->session.Simulation().Controls().turnInterval;
 }
 
 int ds_set_slider(ds_session* s, int slider, int position) {
@@ -235,14 +290,31 @@ const int32_t* ds_picture_changes(ds_session* s, int picture) {
         for (const doppelstern::Rect& r : changed.Rects()) {
             AddRect(s->changes, r);
         }
-    } else if (picture == DS_CHART) {
-        const doppelstern::Rect r = s->session.Simulation().TakeChartChanges();
+    } else if (picture == DS_CHART || picture == DS_CHART_VIEW) {
+        FollowChart(s);
+        const doppelstern::Rect r =
+            picture == DS_CHART ? s->chart.TakeCurveChanges() : s->chart.TakeShownChanges();
         if (!r.IsEmpty()) {
             AddRect(s->changes, r);
         }
     }
     s->changes[0] = static_cast<std::int32_t>((s->changes.size() - 1) / 4);
     return s->changes.data();
+}
+
+int ds_set_chart_background(ds_session* s, const uint8_t* pixels, int width, int height) {
+    return Guarded(s, [=] {
+        if (pixels == nullptr || width < 0 || height < 0 || width > doppelstern::ChartWidth ||
+            height > doppelstern::ChartHeight) {
+            throw doppelstern::page::BadArgument("the axes' picture does not fit the chart");
+        }
+        doppelstern::PixelBuffer axes(width, height, doppelstern::PixelFormat::Rgb32);
+        const auto rowBytes = std::size_t(width) * 4;
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(axes.Row(y), pixels + std::size_t(y) * rowBytes, rowBytes);
+        }
+        s->chart.SetAxes(std::move(axes), s->session.Simulation().Chart().Surface().Pixels());
+    });
 }
 
 const char* ds_picture_hash(ds_session* s, int picture) {
@@ -344,6 +416,78 @@ int ds_import_csv(ds_session* s, const char* text) {
 }
 const char* ds_panel(ds_session* s) {
     return GuardedText(s, [s] { return doppelstern::page::PanelJson(s->session); });
+}
+
+const char* ds_pointer_readout(ds_session* s, double x, double y) {
+    return GuardedText(s, [=] {
+        std::string json = "[";
+        for (const Text& line : s->session.PointerReadout(x, y)) {
+            json += (json.size() > 1 ? "," : "") + doppelstern::page::JsonOf(line);
+        }
+        return json + "]";
+    });
+}
+const double* ds_pointer_values(ds_session* s, double x, double y) {
+    return Numbers(s, [=](std::vector<double>& numbers) {
+        const doppelstern::PointerReading reading = s->session.ReadPointer(x, y);
+        numbers = {2, reading.periods, reading.velocity};
+        if (const auto& sample = reading.nearest) {
+            const double scale = s->session.Simulation().State().PlotScale;
+            const auto place = doppelstern::PlaceOnChart(sample->plotTime, sample->velocity, scale);
+            numbers[0] = 6;
+            for (const double value : {sample->periods, sample->velocity, place.x, place.y}) {
+                numbers.push_back(value);
+            }
+        }
+    });
+}
+int ds_click_chart(ds_session* s, double x, double y) {
+    return Guarded(s, [=] { s->session.ClickChart(x, y); });
+}
+int ds_clear_markers(ds_session* s) {
+    return Guarded(s, [s] { s->session.ClearMarkers(); });
+}
+const double* ds_markers(ds_session* s) {
+    return Numbers(s, [s](std::vector<double>& numbers) {
+        const auto markers = s->session.Markers();
+        numbers.push_back(double(markers.size()));
+        for (const auto& m : markers) {
+            for (const double value : {m.second ? 1.0 : 0.0, double(m.chart.x), double(m.chart.y),
+                                       double(m.ring.x), double(m.ring.y), double(m.ringRadius)}) {
+                numbers.push_back(value);
+            }
+        }
+    });
+}
+const double* ds_observation_marks(ds_session* s) {
+    return Numbers(s, [s](std::vector<double>& numbers) {
+        const double scale = s->session.Simulation().State().PlotScale;
+        const auto marks = s->session.ObservationMarks();
+        numbers.push_back(double(marks.size()));
+        for (const doppelstern::ChartObservation& o : marks) {
+            const auto place = doppelstern::PlaceOnChart(o.plotTime, o.velocity, scale);
+            const double reach = doppelstern::ErrorBarReach(o.sigma, scale);
+            for (const double value : {place.x, place.y, place.y - reach, place.y + reach}) {
+                numbers.push_back(value);
+            }
+        }
+    });
+}
+const double* ds_model_curve(ds_session* s) {
+    return Numbers(s, [s](std::vector<double>& numbers) {
+        const double scale = s->session.Simulation().State().PlotScale;
+        const auto beside = s->session.CurveBeside();
+        numbers.push_back(double(beside.shown.size()));
+        numbers.push_back(s->session.FittedCurveShown() ? 1 : 0);
+        for (const doppelstern::ChartCurvePoint& p : beside.shown) {
+            const auto place = doppelstern::PlaceOnChart(p.plotTime, p.velocity, scale);
+            numbers.push_back(place.x);
+            numbers.push_back(place.y);
+        }
+    });
+}
+int ds_set_model_curve_hidden(ds_session* s, int hidden) {
+    return Guarded(s, [=] { s->session.SetModelCurveHidden(hidden != 0); });
 }
 
 } // extern "C"

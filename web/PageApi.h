@@ -35,7 +35,23 @@ enum {
     DS_PERIASTRON = 3,
     DS_CHART_SCALE = 4
 };
-enum { DS_SCENE = 0, DS_CHART = 1 };
+enum { DS_SCENE = 0, DS_CHART = 1, DS_CHART_VIEW = 2 };
+/* Start, Stop, Weiter, Info, Formeln, Ende, Drehen, Zurückdrehen, the pages' Zurück, the pages'
+ * panel, the info page and the formulas page. */
+enum {
+    DS_BUTTON1 = 0,
+    DS_BUTTON3,
+    DS_BUTTON7,
+    DS_BUTTON8,
+    DS_BUTTON4,
+    DS_BUTTON2,
+    DS_BUTTON10,
+    DS_BUTTON11,
+    DS_BUTTON9,
+    DS_PANEL3,
+    DS_IMAGE5,
+    DS_IMAGE3
+};
 enum {
     DS_FIT_K = 0,
     DS_FIT_K_ERROR,
@@ -73,6 +89,18 @@ int ds_tick(ds_session* session, int count);
 int ds_running(const ds_session* session);
 /* Whether the scene is turned ("Zurückdrehen" is the button to show). */
 int ds_rotated(const ds_session* session);
+/* "Info" and "Formeln" (the page over the scene, the run stopped) and the pages' "Zurück". */
+int ds_show_info(ds_session* session);
+int ds_show_formulas(ds_session* session);
+int ds_back(ds_session* session);
+/* The window's run controls as its handlers leave them after every call, by designed name:
+ * whether a control is shown (its own flag: one on DS_PANEL3 is seen only while the panel is)
+ * and enabled; 0 for an unknown id. A disabled button does nothing in the window, so the page
+ * does not call its function then. */
+int ds_control_shown(const ds_session* session, int control);
+int ds_control_enabled(const ds_session* session, int control);
+/* The turn timer's interval: one ds_turn_step every ds_turn_milliseconds. */
+int ds_turn_milliseconds(const ds_session* session);
 
 /* The sliders, DS_INCLINATION ... DS_CHART_SCALE, in the units of their positions. */
 int ds_set_slider(ds_session* session, int slider, int position);
@@ -98,8 +126,10 @@ int ds_turn_step(ds_session* session);
 int ds_turning(const ds_session* session);
 
 /* The pictures, DS_SCENE (32-bit words 0xAARRGGBB in the machine's byte order: B, G, R, A in
- * wasm's memory) and DS_CHART (one byte of coverage per pixel: the curve is black where it is
- * not 0). Rows are ds_picture_stride bytes apart; the scene view shows its top 580 rows. */
+ * wasm's memory), DS_CHART (one byte of coverage per pixel: the curve is black where it is
+ * not 0) and DS_CHART_VIEW (32-bit like the scene, opaque: the chart as the window shows it, the
+ * axes' picture with the curve laid over it exactly as the window's painter lays it). Rows are
+ * ds_picture_stride bytes apart; the scene view shows its top 580 rows. */
 const uint8_t* ds_picture_pixels(const ds_session* session, int picture);
 int ds_picture_width(const ds_session* session, int picture);
 int ds_picture_height(const ds_session* session, int picture);
@@ -108,6 +138,11 @@ int ds_picture_bytes_per_pixel(const ds_session* session, int picture);
 /* What changed since the last time this was asked: the count of rectangles, then left, top,
  * width and height of each; a count of 0 when nothing did. */
 const int32_t* ds_picture_changes(ds_session* session, int picture);
+/* The picture of the axes that DS_CHART_VIEW lies over, as the page decoded it: `width` times
+ * `height` 32-bit pixels in the byte order of the module's pictures (B, G, R, A; alpha is not
+ * read), rows width * 4 bytes apart, copied. At most the chart's size; where it does not reach
+ * (the window's picture is a row short), and until it is given, the window's ground shows. */
+int ds_set_chart_background(ds_session* session, const uint8_t* pixels, int width, int height);
 /* FNV-1a (64 bits, 16 hex digits) of the picture's rows, each width times bytes per pixel long,
  * top down: what the page reads from memory must hash the same. */
 const char* ds_picture_hash(ds_session* session, int picture);
@@ -144,6 +179,33 @@ const char* ds_curve_csv(ds_session* session, int decimal_point);
 int ds_import_csv(ds_session* session, const char* text);
 /* The panel as one JSON text (see PanelJson.h); NULL on a failure. */
 const char* ds_panel(ds_session* session);
+
+/* The marks that the page draws over the chart and the scene, in the chart's pixels (x to the
+ * right, y down from its top left corner) and the scene's. Each array of numbers begins with
+ * the count of its items (of its numbers, for ds_pointer_values).
+ *
+ * The cursor's readout at the pointer's pixel: a JSON array of texts like the panel's, the
+ * pointer's moment and velocity and the nearest sample's. */
+const char* ds_pointer_readout(ds_session* session, double x, double y);
+/* The same as numbers: the pointer's periods since Start and velocity (chart units), then, with
+ * a count of 6, the nearest sample's periods and velocity and its place on the chart (x, y);
+ * with a count of 2 there are no samples. */
+const double* ds_pointer_values(ds_session* session, double x, double y);
+/* A click on the chart: the nearest sample becomes marker A, the next click's B, a further one
+ * moves the nearer; and the right click's clearing. Markers go when the curve is erased. */
+int ds_click_chart(ds_session* session, double x, double y);
+int ds_clear_markers(ds_session* session);
+/* Six numbers a marker: 0 for A or 1 for B, its pixel on the chart (column, row), the centre of
+ * its ring in the scene (column, row) and the ring's radius. */
+const double* ds_markers(ds_session* session);
+/* Four numbers an observation, in the order of ds_observations: its place on the chart (x, y)
+ * and the rows of its error bar's ends (top, bottom). */
+const double* ds_observation_marks(ds_session* session);
+/* The curve beside the observations: after the count, 1 when it is the fit of shown
+ * measurements (else 0, the sliders' model curve), then x and y of each point; none without
+ * observations or while hidden. */
+const double* ds_model_curve(ds_session* session);
+int ds_set_model_curve_hidden(ds_session* session, int hidden);
 
 #ifdef __cplusplus
 }

@@ -5,6 +5,7 @@
 #include "KeplerFit.h"
 #include "MeasuredCsv.h"
 #include "MeasuredData.h"
+#include "StarRings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -79,6 +80,11 @@ void PageSession::Appear() {
     }
 }
 
+void PageSession::Start() {
+    desk_.Start();
+    DropMarkersOfAnErasedCurve();
+}
+
 int PageSession::Tick(int count) {
     int ticks = 0;
     while (ticks < count && desk_.Running()) {
@@ -105,9 +111,14 @@ void PageSession::SetSlider(Slider slider, std::int32_t position) {
     if (slider != Slider::ChartScale) {
         lesson_.SlidersMoved();
     }
+    DropMarkersOfAnErasedCurve();
 }
 
 void PageSession::MoveSlider(Slider slider, std::int32_t position) {
+    // The curve beside the observations follows the orbit's sliders again.
+    if (slider != Slider::ChartScale) {
+        fittedCurveShown_ = false;
+    }
     switch (slider) {
     case Slider::Inclination:
         desk_.SetInclination(position);
@@ -186,6 +197,7 @@ void PageSession::ShowMeasurements(MeasurementSet measurements,
     // Folded with a first fit, so that they lie under the sliders' curve at once.
     const KeplerFitOutcome fold = FitKeplerOrbit(measurements, lesson_.MeasuredFitOptions());
     lesson_.ShowMeasurements(std::move(measurements), fold, builtIn);
+    fittedCurveShown_ = false;
 }
 
 void PageSession::SetPlan(std::int32_t count, double spanPeriods, double sigma,
@@ -209,6 +221,7 @@ double PageSession::ShownSigma() const {
 void PageSession::Fit() {
     if (const auto& measured = lesson_.Measurements()) {
         lesson_.TakeMeasuredFit(FitKeplerOrbit(*measured, lesson_.MeasuredFitOptions()));
+        fittedCurveShown_ = true;
         return;
     }
     lesson_.Fit();
@@ -234,6 +247,67 @@ void PageSession::ImportCsv(std::string_view text) {
         return;
     }
     lesson_.ImportObservations(std::move(table.observations.observations));
+}
+
+void PageSession::DropMarkersOfAnErasedCurve() {
+    if (desk_.Chart().Erasures() != markedErasures_) {
+        markedErasures_ = desk_.Chart().Erasures();
+        lesson_.ClearMarkers();
+    }
+}
+
+PointerReading PageSession::ReadPointer(double x, double y) const {
+    return ReadChartPointer(desk_.Chart(), desk_.State().PlotScale, x, y);
+}
+
+std::vector<Text> PageSession::PointerReadout(double x, double y) const {
+    return doppelstern::PointerReadout(ReadPointer(x, y), lesson_.Units(), numbers_);
+}
+
+void PageSession::ClickChart(double x, double y) {
+    DropMarkersOfAnErasedCurve();
+    if (const auto sample = NearestSample(desk_.Chart().Samples(), x, y, desk_.State().PlotScale)) {
+        lesson_.Mark(*sample);
+    }
+}
+
+std::vector<PageSession::MarkerPlace> PageSession::Markers() const {
+    const SimulationState& s = desk_.State();
+    std::vector<MarkerPlace> places;
+    std::vector<StarPlace> stars;
+    for (const auto* marker : {&lesson_.MarkerA(), &lesson_.MarkerB()}) {
+        if (*marker) {
+            const ChartSample& sample = **marker;
+            places.push_back(
+                {marker == &lesson_.MarkerB(),
+                 {ChartColumn(sample.plotTime), ChartRow(sample.velocity, s.PlotScale)},
+                 {},
+                 RingRadius(s.StarRadius)});
+            stars.push_back({sample.starX, sample.starY, sample.bodyZ});
+        }
+    }
+    const std::vector<ScreenPoint> centres =
+        RingCentres(stars, ViewTransform(s.Inclination, s.ViewAngle));
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        places[k].ring = centres[k];
+    }
+    return places;
+}
+
+SweepPhase PageSession::Phase() const {
+    return PhaseOfChart(desk_.Sliders(), desk_.SweepAnomaly());
+}
+
+std::vector<ChartObservation> PageSession::ObservationMarks() const {
+    return ObservationsOnChart(lesson_.Observations(), Phase());
+}
+
+CurveBesideObservations PageSession::CurveBeside() const {
+    if (lesson_.Observations().empty()) {
+        return {};
+    }
+    return CompareWithObservations(lesson_, desk_.Sliders(), Phase(), !modelCurveHidden_,
+                                   fittedCurveShown_);
 }
 
 } // namespace doppelstern::page

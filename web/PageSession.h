@@ -2,7 +2,9 @@
 
 #include "Desk.h"
 #include "Lesson.h"
+#include "MarkPlaces.h"
 #include "Numbers.h"
+#include "Projection.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -39,9 +41,13 @@ public:
     // The first showing of the page, which draws the first picture; once, like the window's
     // first activation.
     void Appear();
-    void Start() { desk_.Start(); }
+    void Start();
     void Stop() { desk_.Stop(); }
     void Continue() { desk_.Continue(); }
+    // "Info", "Formeln" and the pages' "Zurück".
+    void ShowInfo() { desk_.ShowInfo(); }
+    void ShowFormulas() { desk_.ShowFormulas(); }
+    void Back() { desk_.Continue(); }
     // Up to `count` ticks of the timer, fewer when the run stops; returns how many ran.
     int Tick(int count);
     bool Running() const { return desk_.Running(); }
@@ -53,8 +59,8 @@ public:
     void EdgeOn() { SetSlider(Slider::Inclination, 90); }
     void SetOrbitsVisible(bool visible) { desk_.SetOrbitsVisible(visible); }
     // "langsam": the timer's interval, which the page's frame loop keeps.
-    void SetSlow(bool slow) { slow_ = slow; }
-    int TickMilliseconds() const { return slow_ ? 100 : 10; }
+    void SetSlow(bool slow) { desk_.SetSlow(slow); }
+    int TickMilliseconds() const { return desk_.Controls().tickInterval; }
     int TurnForward() { return desk_.TurnForward(); }
     int TurnBack() { return desk_.TurnBack(); }
     report::Desk& Simulation() { return desk_; }
@@ -92,16 +98,46 @@ public:
     const Lesson& Lessons() const { return lesson_; }
     const NumberFormat& Numbers() const { return numbers_; }
 
+    // --- The marks over the chart and the scene, for the page to draw.
+    // What the pointer at the chart's pixel reads, and its lines as the window's cursor shows
+    // them.
+    PointerReading ReadPointer(double x, double y) const;
+    std::vector<Text> PointerReadout(double x, double y) const;
+    // A click on the chart's pixel (x, y): the nearest sample becomes marker A, then B, then the
+    // nearer of the two moves; nothing without samples.
+    void ClickChart(double x, double y);
+    void ClearMarkers() { lesson_.ClearMarkers(); }
+    struct MarkerPlace {
+        bool second = false; // B, else A
+        Point chart;         // the marker's pixel on the chart, where its circle is centred
+        ScreenPoint ring;    // the centre of its ring in the scene, with the view as it is
+        std::int32_t ringRadius = 0;
+    };
+    std::vector<MarkerPlace> Markers() const;
+    // The observations on the sweep the chart shows.
+    std::vector<ChartObservation> ObservationMarks() const;
+    // The observations box's "hide the model curve".
+    void SetModelCurveHidden(bool hidden) { modelCurveHidden_ = hidden; }
+    // The model curve beside the observations (the fit of shown measurements right after
+    // "Anpassen", until a slider moves) and how well it fits them.
+    CurveBesideObservations CurveBeside() const;
+    bool FittedCurveShown() const { return fittedCurveShown_ && lesson_.MeasuredFit(); }
+
 private:
     void ApplySystemSliders(const SliderPositions& sliders);
     void MoveSlider(Slider slider, std::int32_t position);
     void ShowMeasurements(MeasurementSet measurements, std::optional<std::size_t> builtIn);
+    // Markers on a curve that was erased go with it.
+    void DropMarkersOfAnErasedCurve();
+    SweepPhase Phase() const;
 
     report::Desk desk_;
     Lesson lesson_;
     NumberFormat numbers_{",", "."};
     bool appeared_ = false;
-    bool slow_ = false;
+    bool fittedCurveShown_ = false;
+    bool modelCurveHidden_ = false;
+    std::uint64_t markedErasures_ = 0;
 };
 
 } // namespace doppelstern::page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartGeometry.h"
+#include "MarkPlaces.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,19 +26,6 @@ struct ChartMarker {
 struct ChartCursor {
     QPoint position;
     QStringList lines;
-};
-
-// A measurement with its error bar, at the chart time of its tick.
-struct ChartObservation {
-    Extended plotTime;
-    double velocity;
-    double sigma;
-};
-
-// A model curve computed at once, one point per tick.
-struct ChartCurvePoint {
-    Extended plotTime;
-    double velocity;
 };
 
 inline const QColor ObservationColour(230, 120, 0);

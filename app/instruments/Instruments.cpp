@@ -130,13 +130,11 @@ void Instruments::MovePointer(std::optional<QPoint> point) {
 }
 
 QStringList Instruments::CursorLines(QPoint point) const {
-    const NumberFormat numbers = ShownNumbers();
-    const double periods =
-        form_.Curve().SweepStart() + PeriodsOfPlotTime(PlotTimeAtColumn(point.x()));
-    const double velocity = VelocityAtRow(point.y(), form_.Simulation().PlotScale);
-    QStringList lines{Translated(ReadPointer(periods, velocity, lesson_.Units(), numbers))};
-    if (const auto sample = NearestSample(point)) {
-        lines << Translated(ReadNearestSample(*sample, lesson_.Units(), numbers));
+    QStringList lines;
+    const PointerReading reading =
+        ReadChartPointer(form_.Curve(), form_.Simulation().PlotScale, point.x(), point.y());
+    for (const Text& line : PointerReadout(reading, lesson_.Units(), ShownNumbers())) {
+        lines << Translated(line);
     }
     return lines;
 }

@@ -9,6 +9,7 @@
 #include "EvaluationPanel.h"
 #include "FitLibrary.h"
 #include "Instruments.h"
+#include "MarkPlaces.h"
 #include "MeasuredCsv.h"
 #include "MeasuredData.h"
 #include "MeasuredView.h"
@@ -314,61 +315,31 @@ void ObservationDesk::Redraw() {
 }
 
 SweepPhase ObservationDesk::CurrentPhase() const {
-    return sweepAnomaly_ ? PhaseOfSweep(form_.Sliders(), *sweepAnomaly_) : SweepPhase{};
+    return PhaseOfChart(form_.Sliders(), sweepAnomaly_);
 }
 
 void ObservationDesk::ShowObservations(const SweepPhase& phase) {
-    std::vector<ChartObservation> points;
-    for (const Observation& o : lesson_.Observations()) {
-        // A measurement between ticks is drawn where it was taken.
-        const Extended ticks = Extended(FoldedTick(o.tick, phase)) + Extended(TicksFromTick(o));
-        points.push_back({ticks * PlotTimeStep, o.velocity, o.sigma});
-    }
-    instruments_.ShowObservations(std::move(points));
+    instruments_.ShowObservations(ObservationsOnChart(lesson_.Observations(), phase));
     shownPhase_ = phase;
 }
 
 void ObservationDesk::FollowSliders() {
-    const std::vector<Observation>& observations = lesson_.Observations();
-    std::vector<ChartCurvePoint> shown;
-    QString quality;
-    if (!observations.empty()) {
-        // A slider changes the orbit's period, and with it where a later sweep stands.
-        const SweepPhase phase = CurrentPhase();
-        if (phase.ticks != shownPhase_.ticks || phase.period != shownPhase_.period) {
-            ShowObservations(phase);
-        }
-        std::int32_t last = 0, lastShown = 0;
-        for (const Observation& o : observations) {
-            last = std::max(last, o.tick);
-            lastShown = std::max(lastShown, FoldedTick(o.tick, phase));
-        }
-        // The whole span at once, for the sliders as they stand, from the sweep's phase on; the
-        // quality comes from the same curve.
-        const bool showCurve = !box_->HideModelCurve->isChecked();
-        const std::int32_t shownTicks =
-            std::max(lastShown, TicksInSpan(lesson_.Plan().spanPeriods));
-        const std::int32_t ticks = showCurve ? std::max(last, phase.ticks + shownTicks) : last;
-        const std::vector<CurvePoint> curve = ComparedCurve(ticks);
-        if (showCurve) {
-            shown.reserve(std::size_t(shownTicks));
-            for (std::int32_t x = 1; x <= shownTicks; ++x) {
-                shown.push_back({curve[std::size_t(x - 1)].plotTime,
-                                 curve[std::size_t(phase.ticks + x - 1)].velocity});
-            }
-        }
-        quality =
-            Translated(ReadQuality(Quality(observations, curve), lesson_.Units(), ShownNumbers()));
+    if (lesson_.Observations().empty()) {
+        box_->QualityLine->setText(QString());
+        instruments_.ShowModelCurve({});
+        return;
     }
-    box_->QualityLine->setText(quality);
-    instruments_.ShowModelCurve(std::move(shown));
-}
-
-std::vector<CurvePoint> ObservationDesk::ComparedCurve(std::int32_t ticks) const {
-    if (fittedCurveShown_ && lesson_.MeasuredFit()) {
-        return FittedCurve(*lesson_.MeasuredFit(), lesson_.Units(), ticks);
+    // A slider changes the orbit's period, and with it where a later sweep stands.
+    const SweepPhase phase = CurrentPhase();
+    if (phase.ticks != shownPhase_.ticks || phase.period != shownPhase_.period) {
+        ShowObservations(phase);
     }
-    return DrawnModelCurve(form_.Sliders(), ticks);
+    CurveBesideObservations beside = CompareWithObservations(
+        lesson_, form_.Sliders(), phase, !box_->HideModelCurve->isChecked(), fittedCurveShown_);
+    box_->QualityLine->setText(
+        beside.quality ? Translated(ReadQuality(*beside.quality, lesson_.Units(), ShownNumbers()))
+                       : QString());
+    instruments_.ShowModelCurve(std::move(beside.shown));
 }
 
 QString ObservationDesk::AskSavePath(const QString& title, const QString& filter,

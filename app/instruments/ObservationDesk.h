@@ -79,7 +79,6 @@ private:
     void ShowMeasurements(MeasurementSet data, std::optional<std::size_t> builtIn);
     // The curve the quality line compares with and the model-curve overlay shows: the fitted
     // orbit just after a fit of measurements, the sliders' curve otherwise.
-    std::vector<CurvePoint> ComparedCurve(std::int32_t ticks) const;
     // The printout's line of what was observed: the plan, or the measurements and their source.
     QString WhatWasObserved() const;
     QString AskSavePath(const QString& title, const QString& filter, const QString& name);

@@ -1,13 +1,17 @@
 // The browser page drives the core through the desk (web/Desk.h), which repeats the window's
 // handler steps without widgets. Whatever the window does to its state, its scene and its chart
 // for an event, the desk must do too, or the page would show other pixels than the window. Each
-// script runs its events on both and compares everything after every event.
+// script runs its events on both and compares everything after every event, the run buttons,
+// the pages and the timers among it.
 
 #include "FormWorld.h"
 
 #include "Desk.h"
 #include "Scene.h"
+#include "Views.h"
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -39,8 +43,21 @@ Event Ticks(int count) {
             }};
 }
 
-// A turn button, then both timers as long as `ticks` ticks of the simulation: the turn's timer
-// steps once for every five ticks, as its 50 ms against the tick's 10 ms.
+// Both timers on the desk as long as `ticks` ticks of the simulation, as FormWorld::RunTimers
+// fires them in the window: the turn's timer steps once for every five ticks, as its 50 ms
+// against the tick's 10 ms.
+void RunDeskTimers(report::Desk& d, int ticks) {
+    for (int k = 0; k < ticks; ++k) {
+        if (d.Running()) {
+            d.Tick();
+        }
+        if (k % 5 == 0) {
+            d.TurnStep();
+        }
+    }
+}
+
+// A turn button, then both timers as long as `ticks` ticks of the simulation.
 Event Turn(bool forward, int ticks) {
     return {forward ? "turn forward" : "turn back",
             [forward, ticks](FormWorld& w) {
@@ -48,16 +65,20 @@ Event Turn(bool forward, int ticks) {
                 w.RunTimers(ticks);
             },
             [forward, ticks](report::Desk& d) {
-                forward ? d.BeginTurnForward() : d.BeginTurnBack();
-                for (int k = 0; k < ticks; ++k) {
-                    if (d.Running()) {
-                        d.Tick();
-                    }
-                    if (k % 5 == 0) {
-                        d.TurnStep();
-                    }
+                // A disabled turn button does nothing.
+                if (d.Controls()[forward ? report::Control::Button10 : report::Control::Button11]
+                        .enabled) {
+                    forward ? d.BeginTurnForward() : d.BeginTurnBack();
                 }
+                RunDeskTimers(d, ticks);
             }};
+}
+
+// The timers alone: a turn under way goes on.
+Event Timers(int ticks) {
+    return {"timers for " + std::to_string(ticks) + " ticks",
+            [ticks](FormWorld& w) { w.RunTimers(ticks); },
+            [ticks](report::Desk& d) { RunDeskTimers(d, ticks); }};
 }
 
 Event Slider(const char* name, QAbstractSlider* (*slider)(TForm1&), int position,
@@ -70,6 +91,78 @@ Event Slider(const char* name, QAbstractSlider* (*slider)(TForm1&), int position
 Event Click(const char* name, QAbstractButton* (*button)(TForm1&),
             std::function<void(report::Desk&)> desk) {
     return {name, [button](FormWorld& w) { button(w.form)->click(); }, std::move(desk)};
+}
+
+using report::Control;
+
+QWidget* WidgetOf(TForm1& f, Control control) {
+    switch (control) {
+    case Control::Button1:
+        return f.Button1;
+    case Control::Button3:
+        return f.Button3;
+    case Control::Button7:
+        return f.Button7;
+    case Control::Button8:
+        return f.Button8;
+    case Control::Button4:
+        return f.Button4;
+    case Control::Button2:
+        return f.Button2;
+    case Control::Button10:
+        return f.Button10;
+    case Control::Button11:
+        return f.Button11;
+    case Control::Button9:
+        return f.Button9;
+    case Control::Panel3:
+        return f.Panel3;
+    case Control::Image5:
+        return f.Image5;
+    case Control::Image3:
+        return f.Image3;
+    }
+    return nullptr;
+}
+
+// A click on one of the run buttons: a disabled button does nothing, in the window by Qt's
+// rule, on the desk by the state it keeps.
+Event Press(const char* name, Control control, std::function<void(report::Desk&)> desk) {
+    return {name,
+            [control](FormWorld& w) {
+                static_cast<QAbstractButton*>(WidgetOf(w.form, control))->click();
+            },
+            [control, desk](report::Desk& d) {
+                if (d.Controls()[control].enabled) {
+                    desk(d);
+                }
+            }};
+}
+
+// Which controls differ between the window and the desk, by name.
+QString ControlDifferences(TForm1& f, const report::Desk& d) {
+    QStringList names;
+    for (int k = 0; k < report::ControlCount; ++k) {
+        const auto control = static_cast<Control>(k);
+        const QWidget* widget = WidgetOf(f, control);
+        const report::ControlState& state = d.Controls()[control];
+        if (widget->isHidden() == state.shown || widget->isEnabled() != state.enabled) {
+            names << QString::fromLatin1(report::NameOf(control));
+        }
+    }
+    if (f.Timer4->interval() != d.Controls().tickInterval) {
+        names << QStringLiteral("Timer4's interval");
+    }
+    for (QTimer* turn : {f.Timer2, f.Timer3}) {
+        if (turn->interval() != d.Controls().turnInterval) {
+            names << turn->objectName() + QStringLiteral("'s interval");
+        }
+    }
+    if (f.Timer2->isActive() != (d.Turning() == report::Desk::Turn::Forward) ||
+        f.Timer3->isActive() != (d.Turning() == report::Desk::Turn::Back)) {
+        names << QStringLiteral("turn timers");
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 bool SamePixels(const PixelBuffer& a, const PixelBuffer& b) {
@@ -125,6 +218,8 @@ void RunOnBoth(const Script& script, FormWorld& world, report::Desk& desk) {
         const QString differences = Differences(f.State, desk.State());
         QVERIFY2(differences.isEmpty(), step + ": " + differences.toUtf8());
         QVERIFY2(f.Timer4->isActive() == desk.Running(), step + ": running");
+        const QString controls = ControlDifferences(world.form, desk);
+        QVERIFY2(controls.isEmpty(), step + ": " + controls.toUtf8());
         QVERIFY2(SamePixels(f.SceneBitmap->SceneBitmap().Pixels(),
                             desk.Pictures().SceneBitmap().Pixels()),
                  step + ": scene");
@@ -213,6 +308,24 @@ void DeskReplayTest::desksEventsAreTheWindows_data() {
     QTest::newRow("a turn and back while running, and a start when turned")
         << Script{appear,           start,           Ticks(50), Turn(true, 600), Ticks(100),
                   Turn(false, 600), Turn(true, 600), start,     Ticks(200)};
+
+    const Event info = Press("Info", Control::Button8, [](D& d) { d.ShowInfo(); });
+    const Event formulas = Press("Formeln", Control::Button4, [](D& d) { d.ShowFormulas(); });
+    const Event back = Press("Zurück", Control::Button9, [](D& d) { d.Continue(); });
+    const Event weiter = Press("Weiter", Control::Button7, [](D& d) { d.Continue(); });
+    const auto slow = [](bool on) {
+        return Event{on ? "langsam" : "nicht langsam",
+                     [on](FormWorld& w) { w.form.CheckBox1->setChecked(on); },
+                     [on](D& d) { d.SetSlow(on); }};
+    };
+    QTest::newRow("the pages over a run, and slow ticks")
+        << Script{appear,   info, back,      start,       Ticks(30), info,       Ticks(5),
+                  formulas, back, Ticks(20), formulas,    weiter,    slow(true), Ticks(20),
+                  stop,     info, formulas,  slow(false), back,      Ticks(20)};
+    QTest::newRow("turn buttons that are disabled do nothing") << Script{
+        appear,      Turn(true, 50),  start,          Ticks(10),   Turn(true, 60), Turn(false, 60),
+        Timers(300), Turn(false, 60), Turn(true, 40), Timers(400), info,           Turn(false, 600),
+        back,        Ticks(50)};
 }
 
 void DeskReplayTest::desksEventsAreTheWindows() {

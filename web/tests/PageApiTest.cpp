@@ -1,6 +1,8 @@
 #include "PageApi.h"
 
+#include "ChartPicture.h"
 #include "Constants.h"
+#include "DesignedControls.h"
 #include "Desk.h"
 #include "Evaluation.h"
 #include "Fit.h"
@@ -558,4 +560,201 @@ TEST(PanelJson, EscapesWhatJsonNeedsEscaped) {
     EXPECT_EQ(page::JsonOf(text),
               "{\"context\":\"Ctx\",\"id\":\"Wert \\\"%1\\\"\\u000a\",\"args\":[\"a\\\\b\",\"°\"],"
               "\"text\":\"Wert \\\"a\\\\b\\\"\\u000a\"}");
+}
+
+namespace {
+
+// A picture of the axes as the page might decode one: a row short of the chart, as the
+// window's is, in the module's byte order.
+PixelBuffer SomeAxes() {
+    PixelBuffer axes(ChartWidth, ChartHeight - 1, PixelFormat::Rgb32);
+    for (int y = 0; y < axes.Height(); ++y) {
+        for (int x = 0; x < axes.Width(); ++x) {
+            axes.Words(y)[x] = OpaqueRgb(x % 256, (3 * y) % 256, (x + y) % 256);
+        }
+    }
+    return axes;
+}
+
+void GiveAxes(ds_session* s, const PixelBuffer& axes) {
+    const auto bytes = BytesOf(axes);
+    ASSERT_EQ(ds_set_chart_background(s, bytes.data(), axes.Width(), axes.Height()), DS_OK)
+        << ds_error_text(s);
+}
+
+// The page's own copy of a picture, kept by copying only the rectangles said to have changed.
+struct CopyByChanges {
+    int picture;
+    std::vector<std::uint8_t> bytes;
+
+    void Follow(ds_session* s) {
+        const std::int32_t* changes = ds_picture_changes(s, picture);
+        const auto bpp = std::size_t(ds_picture_bytes_per_pixel(s, picture));
+        const auto stride = std::size_t(ds_picture_stride(s, picture));
+        const auto row = std::size_t(ds_picture_width(s, picture)) * bpp;
+        const std::uint8_t* pixels = ds_picture_pixels(s, picture);
+        for (int k = 0; k < changes[0]; ++k) {
+            const std::int32_t* r = changes + 1 + 4 * k;
+            for (int y = r[1]; y < r[1] + r[3]; ++y) {
+                std::memcpy(bytes.data() + std::size_t(y) * row + std::size_t(r[0]) * bpp,
+                            pixels + std::size_t(y) * stride + std::size_t(r[0]) * bpp,
+                            std::size_t(r[2]) * bpp);
+            }
+        }
+    }
+};
+
+} // namespace
+
+// The composed chart is the axes the page gave with the desk's curve over them, after every
+// step; a page that copies only the changed rectangles of either chart picture keeps both whole.
+TEST(PageApi, ChartViewIsTheAxesWithTheCurveOverThem) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    report::Desk desk(SliderPositions{}, page::WindowBackground());
+    const PixelBuffer noAxes(0, 0, PixelFormat::Rgb32);
+    const Rgb ground = Designed("Shape1").fill;
+    // Before the page gives its axes, the chart shows what lies beneath it.
+    EXPECT_EQ(BytesOf(s, DS_CHART_VIEW),
+              BytesOf(ComposeChart(noAxes, desk.Chart().Surface().Pixels(), ground)));
+    const PixelBuffer axes = SomeAxes();
+    GiveAxes(s, axes);
+    CopyByChanges view{DS_CHART_VIEW, BytesOf(s, DS_CHART_VIEW)};
+    CopyByChanges curve{DS_CHART, BytesOf(s, DS_CHART)};
+    EXPECT_EQ(ds_picture_width(s, DS_CHART_VIEW), ChartWidth);
+    EXPECT_EQ(ds_picture_height(s, DS_CHART_VIEW), ChartHeight);
+    EXPECT_EQ(ds_picture_bytes_per_pixel(s, DS_CHART_VIEW), 4);
+    for (const Step& step : WindowSteps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_EQ(step.page(s), DS_OK) << ds_error_text(s);
+        step.desk(desk);
+        const auto shown = BytesOf(ComposeChart(axes, desk.Chart().Surface().Pixels(), ground));
+        EXPECT_EQ(BytesOf(s, DS_CHART_VIEW), shown);
+        EXPECT_EQ(ds_picture_hash(s, DS_CHART_VIEW), HashOf(shown));
+        view.Follow(s);
+        curve.Follow(s);
+        EXPECT_EQ(view.bytes, shown);
+        EXPECT_EQ(curve.bytes, BytesOf(desk.Chart().Surface().Pixels()));
+    }
+    // New axes show at once, everywhere.
+    PixelBuffer other = SomeAxes();
+    other.Fill(OpaqueRgb(250, 250, 240));
+    GiveAxes(s, other);
+    view.Follow(s);
+    const auto shown = BytesOf(ComposeChart(other, desk.Chart().Surface().Pixels(), ground));
+    EXPECT_EQ(view.bytes, shown);
+    EXPECT_EQ(Changes(s, DS_CHART), 0);
+}
+
+TEST(PageApi, AxesThatDoNotFitAreRefused) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    const auto before = BytesOf(s, DS_CHART_VIEW);
+    const std::vector<std::uint8_t> pixels(std::size_t(4) * (ChartWidth + 1) * ChartHeight, 0x80);
+    for (const auto& [width, height] :
+         {std::pair(ChartWidth + 1, 10), std::pair(10, ChartHeight + 1), std::pair(-1, 10)}) {
+        EXPECT_EQ(ds_set_chart_background(s, pixels.data(), width, height), DS_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(ds_set_chart_background(s, nullptr, 10, 10), DS_BAD_ARGUMENT);
+    EXPECT_EQ(BytesOf(s, DS_CHART_VIEW), before);
+    EXPECT_EQ(ds_set_chart_background(s, pixels.data(), 10, 10), DS_OK);
+    EXPECT_NE(BytesOf(s, DS_CHART_VIEW), before);
+}
+
+TEST(PageApi, ControlIdsAreTheDesignedNames) {
+    const std::pair<int, const char*> ids[] = {
+        {DS_BUTTON1, "Button1"},   {DS_BUTTON3, "Button3"},   {DS_BUTTON7, "Button7"},
+        {DS_BUTTON8, "Button8"},   {DS_BUTTON4, "Button4"},   {DS_BUTTON2, "Button2"},
+        {DS_BUTTON10, "Button10"}, {DS_BUTTON11, "Button11"}, {DS_BUTTON9, "Button9"},
+        {DS_PANEL3, "Panel3"},     {DS_IMAGE5, "Image5"},     {DS_IMAGE3, "Image3"}};
+    ASSERT_EQ(std::size(ids), std::size_t(report::ControlCount));
+    for (const auto& [id, name] : ids) {
+        EXPECT_STREQ(report::NameOf(static_cast<report::Control>(id)), name);
+        // Every one of them is in the window's design.
+        EXPECT_NO_THROW(Designed(name));
+    }
+}
+
+// What the window's handlers do to its run buttons, the pages and the timers, event by event:
+// the controls that each event changes, with their state after it.
+TEST(PageApi, RunControlsFollowTheWindowsHandlers) {
+    struct Expected {
+        int control;
+        bool shown;
+        bool enabled;
+    };
+    struct Row {
+        const char* event;
+        std::function<int(ds_session*)> call;
+        std::vector<Expected> controls;
+        int running;
+    };
+    const auto turnToTheEnd = [](ds_session* s) {
+        while (ds_turn_step(s) != 0) {
+        }
+        return ds_error_code(s);
+    };
+    const Row rows[] = {
+        {"created",
+         [](ds_session*) { return DS_OK; },
+         {{DS_BUTTON1, true, true},
+          {DS_BUTTON3, true, true},
+          {DS_BUTTON7, false, true},
+          {DS_BUTTON10, true, false},
+          {DS_BUTTON11, false, true},
+          {DS_PANEL3, false, true}},
+         0},
+        {"appear", ds_appear, {{DS_BUTTON10, true, false}, {DS_BUTTON7, false, true}}, 0},
+        {"start",
+         ds_start,
+         {{DS_BUTTON10, true, true}, {DS_BUTTON3, true, true}, {DS_BUTTON7, false, true}},
+         1},
+        {"stop", ds_stop, {{DS_BUTTON3, false, true}, {DS_BUTTON7, true, true}}, 0},
+        {"continue", ds_continue, {{DS_BUTTON3, true, true}, {DS_BUTTON7, false, true}}, 1},
+        {"info",
+         ds_show_info,
+         {{DS_PANEL3, true, true},
+          {DS_IMAGE5, true, true},
+          {DS_IMAGE3, false, true},
+          {DS_BUTTON3, false, true},
+          {DS_BUTTON7, true, true}},
+         0},
+        {"formulas", ds_show_formulas, {{DS_IMAGE5, false, true}, {DS_IMAGE3, true, true}}, 0},
+        {"back",
+         ds_back,
+         {{DS_PANEL3, false, true}, {DS_BUTTON3, true, true}, {DS_BUTTON7, false, true}},
+         1},
+        {"begin the turn",
+         ds_begin_turn_forward,
+         {{DS_BUTTON10, false, true}, {DS_BUTTON11, true, false}},
+         1},
+        {"turned", turnToTheEnd, {{DS_BUTTON10, false, true}, {DS_BUTTON11, true, true}}, 1},
+        {"begin turning back",
+         ds_begin_turn_back,
+         {{DS_BUTTON10, true, false}, {DS_BUTTON11, false, true}},
+         1},
+        {"turned back", turnToTheEnd, {{DS_BUTTON10, true, true}, {DS_BUTTON11, false, true}}, 1},
+    };
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        ASSERT_EQ(row.call(s), DS_OK) << ds_error_text(s);
+        for (const Expected& e : row.controls) {
+            EXPECT_EQ(ds_control_shown(s, e.control), e.shown ? 1 : 0) << e.control;
+            EXPECT_EQ(ds_control_enabled(s, e.control), e.enabled ? 1 : 0) << e.control;
+        }
+        EXPECT_EQ(ds_running(s), row.running);
+        // The buttons that no handler touches stay as designed.
+        for (const int id : {DS_BUTTON1, DS_BUTTON8, DS_BUTTON4, DS_BUTTON2, DS_BUTTON9}) {
+            EXPECT_EQ(ds_control_shown(s, id), 1);
+            EXPECT_EQ(ds_control_enabled(s, id), 1);
+        }
+    }
+    EXPECT_EQ(ds_control_shown(s, -1), 0);
+    EXPECT_EQ(ds_control_enabled(s, report::ControlCount), 0);
+    EXPECT_EQ(ds_turn_milliseconds(s), 50);
+    EXPECT_EQ(ds_tick_milliseconds(s), 10);
+    ASSERT_EQ(ds_set_slow(s, 1), DS_OK);
+    EXPECT_EQ(ds_tick_milliseconds(s), 100);
 }

@@ -12,7 +12,8 @@ const core = await DoppelsternCore();
 
 const DS_OK = 0, DS_REFUSED = 1, DS_BAD_ARGUMENT = 3;
 const DS_INCLINATION = 0;
-const DS_SCENE = 0, DS_CHART = 1;
+const DS_SCENE = 0, DS_CHART = 1, DS_CHART_VIEW = 2;
+const DS_BUTTON3 = 1, DS_BUTTON7 = 2;
 
 const call = (name, returns, args) => core.cwrap(name, returns, args);
 const api = {
@@ -44,6 +45,14 @@ const api = {
     observationsCsv: call('ds_observations_csv', 'string', ['number', 'number']),
     importCsv: call('ds_import_csv', 'number', ['number', 'string']),
     panel: call('ds_panel', 'string', ['number']),
+    stop: call('ds_stop', 'number', ['number']),
+    controlShown: call('ds_control_shown', 'number', ['number', 'number']),
+    setChartBackground: call('ds_set_chart_background', 'number',
+                             ['number', 'number', 'number', 'number']),
+    observationMarks: call('ds_observation_marks', 'number', ['number']),
+    clickChart: call('ds_click_chart', 'number', ['number', 'number', 'number']),
+    markers: call('ds_markers', 'number', ['number']),
+    pointerReadout: call('ds_pointer_readout', 'string', ['number', 'number', 'number']),
 };
 
 // FNV-1a with 64 bits over the picture's rows as they lie in memory, without the padding at
@@ -159,7 +168,69 @@ function testObservationsThroughMemoryAndCsv() {
     api.destroy(into);
 }
 
+// The chart as the window shows it, over axes the page hands in through the module's memory, and
+// the marks' places read as doubles.
+function testChartViewAndMarksFromMemory() {
+    const s = api.create();
+    assert.equal(api.appear(s), DS_OK);
+    assert.equal(api.start(s), DS_OK);
+    assert.equal(api.controlShown(s, DS_BUTTON7), 0);
+    assert.equal(api.tick(s, 300), DS_OK);
+    assert.equal(api.stop(s), DS_OK);
+    assert.equal(api.controlShown(s, DS_BUTTON7), 1);
+    assert.equal(api.controlShown(s, DS_BUTTON3), 0);
+
+    // White axes a row short of the chart, as B, G, R, A bytes.
+    const width = 488, height = 408;
+    const axes = core._malloc(width * height * 4);
+    core.HEAPU8.fill(0xff, axes, axes + width * height * 4);
+    assert.equal(api.setChartBackground(s, axes, width, height), DS_OK);
+    core._free(axes);
+    assert.equal(hashOfMemory(s, DS_CHART_VIEW), api.hash(s, DS_CHART_VIEW));
+    const view = api.pixels(s, DS_CHART_VIEW), viewStride = api.stride(s, DS_CHART_VIEW);
+    const curve = api.pixels(s, DS_CHART), curveStride = api.stride(s, DS_CHART);
+    const bytes = core.HEAPU8;
+    let black = 0;
+    for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+            const coverage = bytes[curve + y * curveStride + x];
+            const pixel = Array.from(bytes.subarray(view + y * viewStride + 4 * x,
+                                                    view + y * viewStride + 4 * x + 4));
+            assert.deepEqual(pixel, coverage === 0 ? [255, 255, 255, 255] : [0, 0, 0, 255]);
+            black += coverage !== 0;
+        }
+    }
+    assert.ok(black > 100);
+    // Below the axes' picture the window's ground shows.
+    const ground = Array.from(bytes.subarray(view + height * viewStride,
+                                             view + height * viewStride + 4));
+    assert.deepEqual(ground, [0x4f, 0x4f, 0x4f, 255]);
+
+    assert.equal(api.setPlan(s, 30, 1, 1, '5'), DS_OK);
+    assert.equal(api.observe(s), DS_OK);
+    const marks = api.observationMarks(s) >> 3;
+    const f64 = core.HEAPF64;
+    assert.equal(f64[marks], 30);
+    for (let k = 0; k < 30; ++k) {
+        const [x, y, top, bottom] = f64.subarray(marks + 1 + 4 * k, marks + 5 + 4 * k);
+        assert.ok(x >= 27 && x < 488, `x = ${x}`);
+        assert.ok(top < y && y < bottom);
+    }
+
+    assert.equal(api.clickChart(s, 200, 150), DS_OK);
+    const markers = api.markers(s) >> 3;
+    assert.equal(core.HEAPF64[markers], 1);
+    const [which, column, row, , , radius] = core.HEAPF64.subarray(markers + 1, markers + 7);
+    assert.equal(which, 0);
+    assert.ok(column >= 27 && column < 488 && row >= 0 && row < 409 && radius > 5);
+    const readout = JSON.parse(api.pointerReadout(s, 200, 150));
+    assert.equal(readout.length, 2);
+    assert.ok(readout[0].text.startsWith('Zeiger'));
+    api.destroy(s);
+}
+
 testPicturesReadFromMemory();
+testChartViewAndMarksFromMemory();
 testErrorsLeaveAsIdsAndGermanText();
 testObservationsThroughMemoryAndCsv();
 console.log('page module: all checks passed');
