@@ -422,7 +422,10 @@ const char* ds_pointer_readout(ds_session* s, double x, double y) {
     return GuardedText(s, [=] {
         std::string json = "[";
         for (const Text& line : s->session.PointerReadout(x, y)) {
-            json += (json.size() > 1 ? "," : "") + doppelstern::page::JsonOf(line);
+            if (json.size() > 1) {
+                json += ',';
+            }
+            json += doppelstern::page::JsonOf(line);
         }
         return json + "]";
     });

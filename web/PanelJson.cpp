@@ -42,7 +42,12 @@ std::string NumberOf(double value) {
 std::string Object(std::initializer_list<std::pair<const char*, std::string>> members) {
     std::string object = "{";
     for (const auto& [name, value] : members) {
-        object += (object.size() > 1 ? "," : "") + Quoted(name) + ":" + value;
+        if (object.size() > 1) {
+            object += ',';
+        }
+        object += Quoted(name);
+        object += ':';
+        object += value;
     }
     return object + "}";
 }
@@ -50,7 +55,10 @@ std::string Object(std::initializer_list<std::pair<const char*, std::string>> me
 template <typename Items, typename Write> std::string Array(const Items& items, Write write) {
     std::string array = "[";
     for (const auto& item : items) {
-        array += (array.size() > 1 ? "," : "") + write(item);
+        if (array.size() > 1) {
+            array += ',';
+        }
+        array += write(item);
     }
     return array + "]";
 }
