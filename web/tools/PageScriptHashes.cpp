@@ -97,9 +97,9 @@ int RunStep(ds_session* s, const std::string& line) {
         return ds_set_slow(s, a);
     if (step == "orbits")
         return ds_set_orbits_visible(s, a);
-    // Ende closes the window: the core is left as it is.
+    // Ende closes the window, which stops its timer; the page stops the run.
     if (step == "end")
-        return DS_OK;
+        return ds_running(s) != 0 ? ds_stop(s) : DS_OK;
     if (step == "turnstep") {
         for (int k = 0; k < a && ds_turn_step(s) != 0; ++k) {
         }
