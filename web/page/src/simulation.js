@@ -5,8 +5,9 @@
 // and enabled, the sliders' positions and the edits' texts.
 //
 // With "?manual" in the address the page's own timers stay off (no frame loop, no turn timer)
-// and window.doppelsternTest runs the timers' steps when told: tick(n) and turnStep(n). The
-// browser tests drive the page so, deterministically.
+// and window.doppelsternTest runs the timers' steps when told: tick(n) and turnStep(n); its
+// setSlider(slider, position) takes any position, so that a call can fail. The browser tests
+// drive the page so, deterministically.
 
 import { translator } from "./translate.js";
 import { clipRect, copyToRgba, decodePicture, swapRedAndBlue } from "./pictures.js";
@@ -346,6 +347,8 @@ export async function startSimulation({ doc, data, column, language, manual }) {
         return steps;
       },
       turning: () => api.turning(s),
+      // A slider set as no slider of the page can set it, for the error box's sake.
+      setSlider: (slider, position) => act(() => api.setSlider(s, slider, position)),
       running: () => api.running(s),
       tickMilliseconds: () => api.tickMilliseconds(s),
     };

@@ -250,3 +250,20 @@ test("a turn runs from its own timer to its end and enables the way back", async
   assert.equal(await page.locator('[data-control="Button10"]').isVisible(), false);
   await page.close();
 });
+
+test("a failed call shows the core's text in a modal error box, and the page goes on", async () => {
+  const page = await openManual("de");
+  const before = await page.evaluate(canvasHashes);
+  await page.evaluate(() => doppelsternTest.setSlider(0, 361));
+  const box = page.locator("#error-box");
+  assert.equal(await box.evaluate((e) => e.open && e.matches(":modal")), true);
+  assert.match(await box.locator(".error-text").textContent(), /\S/);
+  assert.equal(await page.locator('[data-control="ScrollBar1"]').inputValue(), "30");
+  assert.deepEqual(await page.evaluate(canvasHashes), before, "nothing changed");
+  await box.getByRole("button", { name: "OK" }).click();
+  assert.equal(await box.evaluate((e) => e.open), false);
+  await page.locator('[data-control="Button1"]').click();
+  await page.evaluate(() => doppelsternTest.tick(20));
+  assert.notEqual((await page.evaluate(canvasHashes)).scene, before.scene);
+  await page.close();
+});
