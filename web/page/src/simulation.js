@@ -37,7 +37,10 @@ const Edits = ["Edit1", "Edit2", "Edit3", "Edit4"];
 const NumberFormats = { de: [",", "."], en: [".", ","] };
 // The page's own lines, which the window has no need of.
 export const Notes = {
-  ended: { de: "Die Simulation ist beendet. Die Seite kann geschlossen werden.", en: "The simulation has ended. The page may be closed." },
+  ended: {
+    de: "Die Simulation ist beendet. Die Seite kann geschlossen werden.",
+    en: "The simulation has ended. The page may be closed.",
+  },
   hidden: { de: "Angehalten, solange die Seite verborgen ist.", en: "Paused while the page is hidden." },
 };
 // The window's error box is titled with the program's name.
@@ -312,9 +315,13 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     showControls();
   });
   Sliders.forEach((name, id) => {
-    input(name).addEventListener("input", (event) => act(() => api.setSlider(s, id, Number(event.target.value))));
+    input(name).addEventListener("input", (event) =>
+      act(() => api.setSlider(s, id, Number(event.target.value))),
+    );
   });
-  input("CheckBox1").addEventListener("change", (event) => act(() => api.setSlow(s, event.target.checked ? 1 : 0)));
+  input("CheckBox1").addEventListener("change", (event) =>
+    act(() => api.setSlow(s, event.target.checked ? 1 : 0)),
+  );
   input("RadioButton1").addEventListener("change", () => act(() => api.setOrbitsVisible(s, 1)));
   input("RadioButton2").addEventListener("change", () => act(() => api.setOrbitsVisible(s, 0)));
 

@@ -13,16 +13,26 @@ import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
 
 import { BuildFolder, Design, PageUrl, startBrowser } from "./browser.mjs";
+// The core's order of the run controls, as the page reads them.
+import { RunControls } from "../src/simulation.js";
 
 const Here = path.dirname(fileURLToPath(import.meta.url));
 const Root = path.resolve(Here, "..", "..", "..");
 const StepsFile = path.join(Here, "steps.txt");
 const Helper = path.join(Root, "build", "web", "page_script_hashes");
-const RunControls = ["Button1", "Button3", "Button7", "Button8", "Button4", "Button2", "Button10", "Button11",
-  "Button9", "Panel3", "Image5", "Image3"];
 const Sliders = ["ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "TrackBar1"];
-const Buttons = { start: "Button1", stop: "Button3", continue: "Button7", info: "Button8", formulas: "Button4",
-  back: "Button9", edge: "Button5", turn: "Button10", turnback: "Button11", end: "Button2" };
+const Buttons = {
+  start: "Button1",
+  stop: "Button3",
+  continue: "Button7",
+  info: "Button8",
+  formulas: "Button4",
+  back: "Button9",
+  edge: "Button5",
+  turn: "Button10",
+  turnback: "Button11",
+  end: "Button2",
+};
 const Edits = ["Edit1", "Edit2", "Edit3", "Edit4"];
 
 const place = (name) => Design.controls.find((c) => c.name === name).place;
@@ -47,7 +57,9 @@ function nativeRuns(language) {
   const runs = JSON.parse(json);
   // The English page writes its numbers with a decimal point.
   if (language === "en") {
-    for (const run of runs) for (const step of run.steps) step.edits = step.edits.map((e) => e.replace(",", "."));
+    for (const run of runs) {
+      for (const step of run.steps) step.edits = step.edits.map((e) => e.replace(",", "."));
+    }
   }
   return runs;
 }
@@ -140,7 +152,8 @@ async function compareRun(run, language, problems) {
       if (k > 0) await perform(page, expected.step);
       const label = `${language} "${run.name}" after ${expected.step} (step ${k})`;
       assert.equal(expected.status, 0, `${label}: the core refused the step`);
-      assert.deepEqual(await page.evaluate(canvasHashes), { scene: expected.scene, chart: expected.chart }, label);
+      const shown = await page.evaluate(canvasHashes);
+      assert.deepEqual(shown, { scene: expected.scene, chart: expected.chart }, label);
       const state = await pageState(page);
       assert.equal(state.errorShown, false, label);
       assert.deepEqual(state.edits, expected.edits, `${label}: edits`);

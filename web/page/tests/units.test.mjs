@@ -132,7 +132,8 @@ test("the core's B, G, R, A rows become opaque R, G, B, A, only the rectangle as
   for (let y = 0; y < 2; ++y) {
     for (let x = 0; x < 3; ++x) heap.set(pixel(x, y), 8 + y * stride + 4 * x);
   }
-  const out = copyToRgba(heap, 8, stride, { left: 1, top: 0, width: 2, height: 2 }, new Uint8ClampedArray(16));
+  const rect = { left: 1, top: 0, width: 2, height: 2 };
+  const out = copyToRgba(heap, 8, stride, rect, new Uint8ClampedArray(16));
   const expected = [];
   for (const [x, y] of [[1, 0], [2, 0], [1, 1], [2, 1]]) {
     const [b, g, r] = pixel(x, y);
@@ -150,7 +151,9 @@ test("a changed rectangle is cut to what the canvas shows", () => {
     [{ left: 495, top: 0, width: 5, height: 1 }, { left: 495, top: 0, width: 5, height: 1 }],
     [{ left: 500, top: 0, width: 5, height: 1 }, null],
   ];
-  for (const [rect, shown] of cases) assert.deepEqual(clipRect(rect, 500, 580), shown, JSON.stringify(rect));
+  for (const [rect, shown] of cases) {
+    assert.deepEqual(clipRect(rect, 500, 580), shown, JSON.stringify(rect));
+  }
 });
 
 test("an error's translation gets its values where its %1 ... %9 stand", () => {

@@ -106,10 +106,17 @@ if (process.argv[1] === fileURLToPath(import.meta.url) && process.argv[2] === "-
   const design = JSON.parse(readFileSync(process.argv[3], "utf8"));
   console.log(pictureFiles(design).join("\n"));
 } else if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [designFile, pictureFolder, translationFile, fontFolder, coreFile, wasmFile, out] = process.argv.slice(2);
+  const [designFile, pictureFolder, translationFile, fontFolder, coreFile, wasmFile, out] =
+    process.argv.slice(2);
   if (!out) {
-    console.error("usage: node build.mjs DESIGN.json PICTURE_FOLDER TRANSLATION.ts FONT_FOLDER CORE.js CORE.wasm OUT.html");
+    console.error(
+      "usage: node build.mjs DESIGN.json PICTURE_FOLDER TRANSLATION.ts FONT_FOLDER CORE.js " +
+        "CORE.wasm OUT.html",
+    );
     process.exit(2);
   }
-  writeFileSync(out, buildPage({ designFile, pictureFolder, translationFile, fontFolder, coreFile, wasmFile }));
+  writeFileSync(
+    out,
+    buildPage({ designFile, pictureFolder, translationFile, fontFolder, coreFile, wasmFile }),
+  );
 }
