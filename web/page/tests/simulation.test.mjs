@@ -157,6 +157,12 @@ async function compareRun(run, language, problems) {
       const state = await pageState(page);
       assert.equal(state.errorShown, false, label);
       assert.deepEqual(state.edits, expected.edits, `${label}: edits`);
+      // "langsam" reaches the core: the timer's interval the frame loop keeps.
+      const timer = await page.evaluate(() => {
+        const hook = globalThis.doppelsternTest;
+        return [hook.tickMilliseconds(), hook.running()];
+      });
+      assert.deepEqual(timer, [expected.tickMilliseconds, expected.running], `${label}: timer`);
       if (expected.step === "end" || run.steps.slice(0, k).some((s) => s.step === "end")) {
         // The window is gone: every run button stays dead, and so does everything else.
         for (const [name, [, enabled]] of Object.entries(state.controls)) {
