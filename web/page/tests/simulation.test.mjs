@@ -286,3 +286,16 @@ test("a failed call shows the core's text in a modal error box, and the page goe
   assert.notEqual((await page.evaluate(canvasHashes)).scene, before.scene);
   await page.close();
 });
+
+test("switching the language while running puts the other language's axes under the curve", async () => {
+  const english = nativeRuns("en").find((r) => r.name === "start and 300 ticks");
+  const last = english.steps.at(-1);
+  const page = await openManual("de");
+  await page.locator('[data-control="Button1"]').click();
+  await page.evaluate(() => doppelsternTest.tick(300));
+  await page.getByRole("button", { name: "English" }).click();
+  await page.waitForFunction((edit) => document.querySelector('[data-control="Edit2"]').value === edit,
+    last.edits[1]);
+  assert.deepEqual(await page.evaluate(canvasHashes), { scene: last.scene, chart: last.chart });
+  await page.close();
+});
