@@ -1,5 +1,6 @@
 #include "PageApi.h"
 
+#include "EditTexts.h"
 #include "PageSession.h"
 #include "PanelJson.h"
 #include "Report.h"
@@ -207,6 +208,14 @@ int ds_control_enabled(const ds_session* s, int control) {
 }
 int ds_turn_milliseconds(const ds_session* s) {
     return s->session.Simulation().Controls().turnInterval;
+}
+
+const char* ds_edit_text(ds_session* s, int edit) {
+    if (edit < 0 || edit >= doppelstern::page::EditCount) {
+        return "";
+    }
+    s->text = EditText(s->session, static_cast<doppelstern::page::Edit>(edit));
+    return s->text.c_str();
 }
 
 int ds_set_slider(ds_session* s, int slider, int position) {

@@ -102,6 +102,12 @@ int ds_control_enabled(const ds_session* session, int control);
 /* The turn timer's interval: one ds_turn_step every ds_turn_milliseconds. */
 int ds_turn_milliseconds(const ds_session* session);
 
+/* The texts of the edits beside the sliders (Edit1 ... Edit4: the inclination, the mass ratio,
+ * the eccentricity and the periastron's angle) as the window writes them, with the decimal
+ * separator of ds_set_number_format; "" for an unknown edit. */
+enum { DS_EDIT1 = 0, DS_EDIT2, DS_EDIT3, DS_EDIT4 };
+const char* ds_edit_text(ds_session* session, int edit);
+
 /* The sliders, DS_INCLINATION ... DS_CHART_SCALE, in the units of their positions. */
 int ds_set_slider(ds_session* session, int slider, int position);
 int ds_slider(const ds_session* session, int slider);

@@ -7,6 +7,7 @@
 #include "Evaluation.h"
 #include "Fit.h"
 #include "Lesson.h"
+#include "Orbit.h"
 #include "PageSession.h"
 #include "PanelJson.h"
 #include "Readings.h"
@@ -15,10 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -757,4 +761,62 @@ TEST(PageApi, RunControlsFollowTheWindowsHandlers) {
     EXPECT_EQ(ds_tick_milliseconds(s), 10);
     ASSERT_EQ(ds_set_slow(s, 1), DS_OK);
     EXPECT_EQ(ds_tick_milliseconds(s), 100);
+}
+
+// The edits beside the sliders write what the window's edits write: whole degrees, the mass
+// ratio with one decimal, the eccentricity with up to 15 significant digits and the periastron's
+// angle in whole degrees with its sign, in the session's decimal separator.
+TEST(PageApi, EditsShowTheSlidersValuesAsTheWindowWritesThem) {
+    struct Case {
+        int slider;
+        int position;
+        int edit;
+        const char* german;
+        const char* english;
+    };
+    for (const Case& c : {Case{DS_INCLINATION, 0, DS_EDIT1, "0", "0"},
+                          Case{DS_INCLINATION, 360, DS_EDIT1, "360", "360"},
+                          Case{DS_MASS_RATIO, 200, DS_EDIT2, "20,0", "20.0"},
+                          Case{DS_MASS_RATIO, 33, DS_EDIT2, "3,3", "3.3"},
+                          Case{DS_ECCENTRICITY, 0, DS_EDIT3, "0", "0"},
+                          Case{DS_PERIASTRON, -314, DS_EDIT4, "0\u00b0", "0\u00b0"}}) {
+        SCOPED_TRACE(c.german);
+        const Session page = NewSession();
+        ds_session* s = page.get();
+        ASSERT_EQ(ds_appear(s), DS_OK);
+        ASSERT_EQ(ds_set_slider(s, c.slider, c.position), DS_OK);
+        EXPECT_STREQ(ds_edit_text(s, c.edit), c.german);
+        ASSERT_EQ(ds_set_number_format(s, ".", ""), DS_OK);
+        EXPECT_STREQ(ds_edit_text(s, c.edit), c.english);
+    }
+}
+
+// Across their ranges the texts follow the model's own values: the eccentricity as printf's %g
+// writes 15 digits, the angle rounded to whole degrees.
+TEST(PageApi, EditsFollowTheModelsValues) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    ASSERT_EQ(ds_appear(s), DS_OK);
+    for (int position = EccentricityRange.minimum; position <= EccentricityRange.maximum;
+         position += 7) {
+        ASSERT_EQ(ds_set_slider(s, DS_ECCENTRICITY, position), DS_OK);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.15g", EccentricityFromSlider(position));
+        std::string german = expected;
+        std::replace(german.begin(), german.end(), '.', ',');
+        EXPECT_EQ(ds_edit_text(s, DS_EDIT3), german) << position;
+    }
+    for (int position = PeriastronRange.minimum; position <= PeriastronRange.maximum;
+         position += 29) {
+        ASSERT_EQ(ds_set_slider(s, DS_PERIASTRON, position), DS_OK);
+        const double degrees = PeriastronAngleFromSlider(position) * 180.0 / std::numbers::pi;
+        // Far from a half, where double and extended rounding could part.
+        if (std::abs(degrees - std::floor(degrees) - 0.5) < 1e-6) {
+            continue;
+        }
+        EXPECT_EQ(ds_edit_text(s, DS_EDIT4), std::to_string(std::lround(degrees)) + "\u00b0")
+            << position;
+    }
+    EXPECT_STREQ(ds_edit_text(s, 4), "");
+    EXPECT_STREQ(ds_edit_text(s, -1), "");
 }

@@ -1,15 +1,31 @@
-// The page's start: the designed window, its language, and the fit to the screen.
+// The page's start: the designed window, its language, the fit to the screen, and then the
+// simulation, once the core's module is ready.
 
 import { readPageData } from "./data.js";
 import { languageFromAddress } from "./translate.js";
 import { layOutWindow, markInstrumentColumn } from "./layout.js";
 import { applyLanguage, makeLanguageSwitch } from "./language.js";
 import { fitToViewport } from "./fit.js";
+import { startSimulation } from "./simulation.js";
 
 const data = readPageData(document);
 const frame = document.getElementById("window");
 layOutWindow(frame, data.design);
 const column = markInstrumentColumn(frame, data.design.column);
-column.append(makeLanguageSwitch(document, (language) => applyLanguage(document, data, language)));
-applyLanguage(document, data, languageFromAddress(location.search));
+let simulation = null;
+column.append(
+  makeLanguageSwitch(document, (language) => {
+    applyLanguage(document, data, language);
+    simulation?.setLanguage(language);
+  }),
+);
+const language = languageFromAddress(location.search);
+applyLanguage(document, data, language);
 fitToViewport(frame, data.design.page);
+simulation = await startSimulation({
+  doc: document,
+  data,
+  column,
+  language,
+  manual: new URLSearchParams(location.search).has("manual"),
+});

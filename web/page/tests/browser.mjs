@@ -51,12 +51,13 @@ export async function startBrowser() {
   };
 }
 
-// A page at `viewport`, loaded with the address's query, its fonts ready.
+// A page at `viewport`, loaded with the address's query, its fonts and its simulation ready.
 export async function openPage(browser, { viewport = { width: 1600, height: 900 }, query = "" } = {}) {
   const page = await browser.context.newPage();
   await page.setViewportSize(viewport);
   await page.goto(PageUrl + query);
   await page.evaluate(() => document.fonts.ready);
+  await page.waitForFunction(() => document.documentElement.dataset.simulation === "ready");
   return page;
 }
 

@@ -376,10 +376,15 @@ function takesTabStop(c) {
 }
 
 test("the keyboard focus goes through the shown controls in the designed order", async () => {
-  const shown = Design.focusOrder.filter((name) =>
-    takesTabStop(Design.controls.find((c) => c.name === name)),
-  );
   const page = await openPage(browser);
+  // The run buttons the core disables (Drehen until Start, as in the window) take no focus.
+  const disabled = await page.evaluate(() =>
+    [...document.querySelectorAll("button[data-control]:disabled")].map((e) => e.dataset.control),
+  );
+  const shown = Design.focusOrder.filter(
+    (name) => takesTabStop(Design.controls.find((c) => c.name === name)) && !disabled.includes(name),
+  );
+  assert.deepEqual(disabled, ["Button10"]);
   const visited = [];
   for (let k = 0; k < shown.length; ++k) {
     await page.keyboard.press("Tab");

@@ -11,6 +11,9 @@ import { fill, pictureFiles, scriptSafeJson } from "../tools/build.mjs";
 import { bundleModules } from "../tools/bundle.mjs";
 import { fitScale } from "../src/fit.js";
 import { languageFromAddress, translator } from "../src/translate.js";
+import { MaxCatchUpTicks, ticksDue } from "../src/frames.js";
+import { clipRect, copyToRgba, swapRedAndBlue } from "../src/pictures.js";
+import { fillArgs } from "../src/simulation.js";
 
 test("the page scales down to fit the smaller side and never up", () => {
   const cases = [
@@ -95,4 +98,66 @@ test("every picture the design shows is made, the ones with text in both languag
     ],
   };
   assert.deepEqual(pictureFiles(design), ["background.png", "axes.png", "axes-en.png"]);
+});
+
+test("a frame runs the ticks that fell due, carries the rest, and never races to catch up", () => {
+  const cases = [
+    // carried, elapsed, interval: ticks, carried
+    [0, 16.7, 10, 1, 6.7],
+    [6.7, 16.7, 10, 2, 3.4],
+    [0, 9.9, 10, 0, 9.9],
+    [0, 16.7, 100, 0, 16.7],
+    [90, 16.7, 100, 1, 6.7],
+    [0, 40, 10, 4, 0],
+    [0, -5, 10, 0, 0],
+    // a long pause: at most the cap, and the time lost is dropped
+    [0, 5000, 10, MaxCatchUpTicks, 0],
+    [5, 10 * MaxCatchUpTicks + 5, 10, MaxCatchUpTicks, 0],
+    [5, 10 * MaxCatchUpTicks + 4, 10, MaxCatchUpTicks, 9],
+  ];
+  for (const [carried, elapsed, interval, ticks, left] of cases) {
+    const due = ticksDue(carried, elapsed, interval);
+    const label = `${carried} + ${elapsed} at ${interval}`;
+    assert.equal(due.ticks, ticks, label);
+    assert.ok(Math.abs(due.carried - left) < 1e-9, `${label}: ${due.carried}`);
+  }
+});
+
+test("the core's B, G, R, A rows become opaque R, G, B, A, only the rectangle asked for", () => {
+  // A 3 x 2 picture with 4 bytes of padding a row, lying 8 bytes into the heap; alpha 0 in
+  // the core, as its pictures may leave it.
+  const stride = 16;
+  const heap = new Uint8Array(8 + 2 * stride).fill(0xee);
+  const pixel = (x, y) => [10 * x + y, 100 + x, 200 + y, 0];
+  for (let y = 0; y < 2; ++y) {
+    for (let x = 0; x < 3; ++x) heap.set(pixel(x, y), 8 + y * stride + 4 * x);
+  }
+  const rect = { left: 1, top: 0, width: 2, height: 2 };
+  const out = copyToRgba(heap, 8, stride, rect, new Uint8ClampedArray(16));
+  const expected = [];
+  for (const [x, y] of [[1, 0], [2, 0], [1, 1], [2, 1]]) {
+    const [b, g, r] = pixel(x, y);
+    expected.push(r, g, b, 255);
+  }
+  assert.deepEqual([...out], expected);
+  assert.deepEqual([...swapRedAndBlue(new Uint8Array([1, 2, 3, 4, 5, 6, 7, 8]))], [3, 2, 1, 4, 7, 6, 5, 8]);
+});
+
+test("a changed rectangle is cut to what the canvas shows", () => {
+  const cases = [
+    [{ left: 10, top: 570, width: 20, height: 30 }, { left: 10, top: 570, width: 20, height: 10 }],
+    [{ left: -5, top: 0, width: 10, height: 5 }, { left: 0, top: 0, width: 5, height: 5 }],
+    [{ left: 0, top: 600, width: 10, height: 10 }, null],
+    [{ left: 495, top: 0, width: 5, height: 1 }, { left: 495, top: 0, width: 5, height: 1 }],
+    [{ left: 500, top: 0, width: 5, height: 1 }, null],
+  ];
+  for (const [rect, shown] of cases) {
+    assert.deepEqual(clipRect(rect, 500, 580), shown, JSON.stringify(rect));
+  }
+});
+
+test("an error's translation gets its values where its %1 ... %9 stand", () => {
+  assert.equal(fillArgs("%2 of %1", ["a", "b"]), "b of a");
+  assert.equal(fillArgs("seed %1: %1", ["x"]), "seed x: x");
+  assert.equal(fillArgs("%3 stays, 100% too", ["a"]), "%3 stays, 100% too");
 });

@@ -1,9 +1,12 @@
 // Builds the one self-contained page: the template with the fonts, the style, the designed
 // window (the JSON that designed_controls_json prints), the English texts of the desktop's
-// translation file, the pictures as data URLs and the page's modules all put inside.
+// translation file, the pictures as data URLs, the core's module (its loader, and its
+// WebAssembly as base64, which the page hands the loader itself) and the page's modules all put
+// inside.
 //
-//   node build.mjs DESIGN.json PICTURE_FOLDER TRANSLATION.ts FONT_FOLDER OUT.html
-//                  (FONT_FOLDER: the WOFF2 fonts that fonts.mjs makes)
+//   node build.mjs DESIGN.json PICTURE_FOLDER TRANSLATION.ts FONT_FOLDER CORE.js CORE.wasm OUT.html
+//                  (FONT_FOLDER: the WOFF2 fonts that fonts.mjs makes; CORE.js and CORE.wasm: the
+//                  module doppelstern_core)
 //   node build.mjs --pictures DESIGN.json     (the picture files the page needs, one a line)
 
 import { readFileSync, writeFileSync } from "node:fs";
@@ -17,7 +20,18 @@ import { readTranslations } from "./ts.mjs";
 const Here = path.dirname(fileURLToPath(import.meta.url));
 const Sources = path.join(Here, "..", "src");
 // Each module after the ones it imports.
-const Modules = ["data.js", "translate.js", "controls.js", "layout.js", "language.js", "fit.js", "main.js"];
+const Modules = [
+  "data.js",
+  "translate.js",
+  "controls.js",
+  "layout.js",
+  "language.js",
+  "fit.js",
+  "pictures.js",
+  "frames.js",
+  "simulation.js",
+  "main.js",
+];
 const Styles = ["layout.css", "look.css"];
 
 function dataUrl(file, type) {
@@ -59,7 +73,7 @@ export function fill(template, parts) {
   return page;
 }
 
-export function buildPage({ designFile, pictureFolder, translationFile, fontFolder }) {
+export function buildPage({ designFile, pictureFolder, translationFile, fontFolder, coreFile, wasmFile }) {
   const design = JSON.parse(readFileSync(designFile, "utf8"));
   const data = {
     design,
@@ -68,10 +82,14 @@ export function buildPage({ designFile, pictureFolder, translationFile, fontFold
   };
   const script = bundleModules(Sources, Modules);
   if (script.includes("</script")) throw new Error("a module contains </script");
+  const core = readFileSync(coreFile, "utf8");
+  if (/<\/script/i.test(core)) throw new Error("the core's loader contains </script");
   return fill(readFileSync(path.join(Here, "..", "page.html"), "utf8"), {
     FONTS: fontFaces(fontFolder),
     STYLE: Styles.map((name) => readFileSync(path.join(Sources, name), "utf8")).join("\n"),
     DATA: scriptSafeJson(data),
+    CORE: core,
+    WASM: readFileSync(wasmFile).toString("base64"),
     SCRIPT: script,
   });
 }
@@ -88,10 +106,17 @@ if (process.argv[1] === fileURLToPath(import.meta.url) && process.argv[2] === "-
   const design = JSON.parse(readFileSync(process.argv[3], "utf8"));
   console.log(pictureFiles(design).join("\n"));
 } else if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [designFile, pictureFolder, translationFile, fontFolder, out] = process.argv.slice(2);
+  const [designFile, pictureFolder, translationFile, fontFolder, coreFile, wasmFile, out] =
+    process.argv.slice(2);
   if (!out) {
-    console.error("usage: node build.mjs DESIGN.json PICTURE_FOLDER TRANSLATION.ts FONT_FOLDER OUT.html");
+    console.error(
+      "usage: node build.mjs DESIGN.json PICTURE_FOLDER TRANSLATION.ts FONT_FOLDER CORE.js " +
+        "CORE.wasm OUT.html",
+    );
     process.exit(2);
   }
-  writeFileSync(out, buildPage({ designFile, pictureFolder, translationFile, fontFolder }));
+  writeFileSync(
+    out,
+    buildPage({ designFile, pictureFolder, translationFile, fontFolder, coreFile, wasmFile }),
+  );
 }

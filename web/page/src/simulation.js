@@ -1,0 +1,365 @@
+// The simulation in the page: one session of the core, its scene and chart drawn into the paint
+// boxes, a frame loop in place of the window's timer, and the run controls, sliders and edits
+// wired to the core as the window's handlers are. The core decides everything; after each call
+// the page shows what it says: the changed parts of both pictures, which run buttons are shown
+// and enabled, the sliders' positions and the edits' texts.
+//
+// With "?manual" in the address the page's own timers stay off (no frame loop, no turn timer)
+// and window.doppelsternTest runs the timers' steps when told: tick(n) and turnStep(n); its
+// setSlider(slider, position) takes any position, so that a call can fail. The browser tests
+// drive the page so, deterministically.
+
+import { translator } from "./translate.js";
+import { clipRect, copyToRgba, decodePicture, swapRedAndBlue } from "./pictures.js";
+import { ticksDue } from "./frames.js";
+
+const DS_OK = 0;
+const DS_SCENE = 0;
+const DS_CHART_VIEW = 2;
+// By the core's numbers: the sliders, the run controls and the edits.
+const Sliders = ["ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "TrackBar1"];
+export const RunControls = [
+  "Button1",
+  "Button3",
+  "Button7",
+  "Button8",
+  "Button4",
+  "Button2",
+  "Button10",
+  "Button11",
+  "Button9",
+  "Panel3",
+  "Image5",
+  "Image3",
+];
+const Edits = ["Edit1", "Edit2", "Edit3", "Edit4"];
+// The separators of the edits' numbers: decimal and group.
+const NumberFormats = { de: [",", "."], en: [".", ","] };
+// The page's own lines, which the window has no need of.
+export const Notes = {
+  ended: {
+    de: "Die Simulation ist beendet. Die Seite kann geschlossen werden.",
+    en: "The simulation has ended. The page may be closed.",
+  },
+  hidden: { de: "Angehalten, solange die Seite verborgen ist.", en: "Paused while the page is hidden." },
+};
+// The window's error box is titled with the program's name.
+const ErrorTitle = "Doppelstern";
+
+function bindCore(core) {
+  const c = (name, returns, args) => core.cwrap(name, returns, args);
+  const n = "number";
+  const s = "string";
+  return {
+    create: c("ds_create", n, []),
+    appear: c("ds_appear", n, [n]),
+    start: c("ds_start", n, [n]),
+    stop: c("ds_stop", n, [n]),
+    continue: c("ds_continue", n, [n]),
+    tick: c("ds_tick", n, [n, n]),
+    running: c("ds_running", n, [n]),
+    showInfo: c("ds_show_info", n, [n]),
+    showFormulas: c("ds_show_formulas", n, [n]),
+    back: c("ds_back", n, [n]),
+    controlShown: c("ds_control_shown", n, [n, n]),
+    controlEnabled: c("ds_control_enabled", n, [n, n]),
+    turnMilliseconds: c("ds_turn_milliseconds", n, [n]),
+    editText: c("ds_edit_text", s, [n, n]),
+    setSlider: c("ds_set_slider", n, [n, n, n]),
+    slider: c("ds_slider", n, [n, n]),
+    edgeOn: c("ds_edge_on", n, [n]),
+    setOrbitsVisible: c("ds_set_orbits_visible", n, [n, n]),
+    setSlow: c("ds_set_slow", n, [n, n]),
+    tickMilliseconds: c("ds_tick_milliseconds", n, [n]),
+    beginTurnForward: c("ds_begin_turn_forward", n, [n]),
+    beginTurnBack: c("ds_begin_turn_back", n, [n]),
+    turnStep: c("ds_turn_step", n, [n]),
+    turning: c("ds_turning", n, [n]),
+    pixels: c("ds_picture_pixels", n, [n, n]),
+    width: c("ds_picture_width", n, [n, n]),
+    height: c("ds_picture_height", n, [n, n]),
+    stride: c("ds_picture_stride", n, [n, n]),
+    changes: c("ds_picture_changes", n, [n, n]),
+    setChartBackground: c("ds_set_chart_background", n, [n, n, n, n]),
+    setNumberFormat: c("ds_set_number_format", n, [n, s, s]),
+    errorCode: c("ds_error_code", n, [n]),
+    errorContext: c("ds_error_context", s, [n]),
+    errorId: c("ds_error_id", s, [n]),
+    errorArgCount: c("ds_error_arg_count", n, [n]),
+    errorArg: c("ds_error_arg", s, [n, n]),
+    errorText: c("ds_error_text", s, [n]),
+  };
+}
+
+// %1 ... %9 of a translated text, each put in where it stands.
+export function fillArgs(pattern, args) {
+  return pattern.replace(/%([1-9])/g, (whole, k) => (Number(k) <= args.length ? args[Number(k) - 1] : whole));
+}
+
+function makeErrorBox(doc) {
+  const box = doc.createElement("dialog");
+  box.id = "error-box";
+  const title = doc.createElement("div");
+  title.className = "error-title";
+  title.textContent = ErrorTitle;
+  const text = doc.createElement("p");
+  text.className = "error-text";
+  const form = doc.createElement("form");
+  form.method = "dialog";
+  const ok = doc.createElement("button");
+  ok.className = "button";
+  ok.textContent = "OK";
+  form.append(ok);
+  box.append(title, text, form);
+  doc.body.append(box);
+  return { box, text };
+}
+
+function makeNote(doc, column) {
+  const note = doc.createElement("div");
+  note.id = "run-note";
+  note.setAttribute("role", "status");
+  column.append(note);
+  return note;
+}
+
+// The module's WebAssembly, from the base64 the page carries.
+function embeddedWasm(doc) {
+  const text = atob(doc.getElementById("core-wasm").textContent.trim());
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+export async function startSimulation({ doc, data, column, language, manual }) {
+  const core = await globalThis.DoppelsternCore({ wasmBinary: embeddedWasm(doc) });
+  const api = bindCore(core);
+  const s = api.create();
+  const element = (name) => doc.querySelector(`[data-control="${name}"]`);
+  const input = (name) => {
+    const e = element(name);
+    return e.matches("input") ? e : e.querySelector("input");
+  };
+  const errorBox = makeErrorBox(doc);
+  const note = makeNote(doc, column);
+  const canvases = {
+    [DS_SCENE]: element("PaintBox1"),
+    [DS_CHART_VIEW]: element("PaintBox2"),
+  };
+  let current = language;
+  let ended = false;
+  let hiddenPause = false;
+
+  // ---- what the core says, shown
+  function showError() {
+    const context = api.errorContext(s);
+    const id = api.errorId(s);
+    const args = [];
+    for (let k = 0; k < api.errorArgCount(s); ++k) args.push(api.errorArg(s, k));
+    const german = api.errorText(s);
+    const text = current === "en" ? fillArgs(translator(data.english, "en", context)(id), args) : german;
+    errorBox.text.textContent = text;
+    if (!errorBox.box.open) errorBox.box.showModal();
+  }
+
+  function paint(picture, whole) {
+    const canvas = canvases[picture];
+    const at = api.changes(s, picture) >> 2;
+    let heap32 = core.HEAP32;
+    const rects = [];
+    for (let k = 0; k < heap32[at]; ++k) {
+      const [left, top, width, height] = heap32.subarray(at + 1 + 4 * k, at + 5 + 4 * k);
+      rects.push({ left, top, width, height });
+    }
+    const width = Math.min(canvas.width, api.width(s, picture));
+    const height = Math.min(canvas.height, api.height(s, picture));
+    const start = api.pixels(s, picture);
+    const stride = api.stride(s, picture);
+    const heap = core.HEAPU8; // after the calls: the memory may have grown
+    const context = canvas.getContext("2d");
+    for (const rect of whole ? [{ left: 0, top: 0, width, height }] : rects) {
+      const shown = clipRect(rect, width, height);
+      if (!shown) continue;
+      const image = context.createImageData(shown.width, shown.height);
+      copyToRgba(heap, start, stride, shown, image.data);
+      context.putImageData(image, shown.left, shown.top);
+    }
+  }
+
+  function showControls() {
+    RunControls.forEach((name, id) => {
+      const e = element(name);
+      e.classList.toggle("hidden", !api.controlShown(s, id));
+      if (e.tagName === "BUTTON") e.disabled = ended || !api.controlEnabled(s, id);
+    });
+    Sliders.forEach((name, id) => {
+      input(name).value = String(api.slider(s, id));
+    });
+    Edits.forEach((name, id) => {
+      input(name).value = api.editText(s, id);
+    });
+    note.textContent = ended ? Notes.ended[current] : hiddenPause ? Notes.hidden[current] : "";
+  }
+
+  function afterCall(status) {
+    paint(DS_SCENE, false);
+    paint(DS_CHART_VIEW, false);
+    showControls();
+    if (status !== DS_OK) showError();
+    schedule();
+  }
+
+  // One call of the core, then everything it may have changed shown.
+  function act(call) {
+    if (ended) return DS_OK;
+    const status = call();
+    afterCall(status);
+    return status;
+  }
+
+  // ---- the frame loop, the simulation's timer
+  let frame = 0;
+  let last = null;
+  let carried = 0;
+  function schedule() {
+    if (frame || manual || ended || hiddenPause || !api.running(s)) {
+      if (!frame) last = null;
+      return;
+    }
+    frame = requestAnimationFrame(onFrame);
+  }
+  function onFrame(now) {
+    frame = 0;
+    if (last !== null && api.running(s)) {
+      const due = ticksDue(carried, now - last, api.tickMilliseconds(s));
+      carried = due.carried;
+      if (due.ticks > 0) {
+        last = now;
+        act(() => api.tick(s, due.ticks));
+        return;
+      }
+    } else {
+      carried = 0;
+    }
+    last = now;
+    schedule();
+  }
+  function cancelFrame() {
+    if (frame) cancelAnimationFrame(frame);
+    frame = 0;
+    last = null;
+  }
+
+  // ---- the turn's timer
+  let turnTimer = 0;
+  function turnStep() {
+    const more = api.turnStep(s);
+    afterCall(api.errorCode(s));
+    return more;
+  }
+  function runTurn() {
+    clearTimeout(turnTimer);
+    turnTimer = 0;
+    if (manual || ended || api.turning(s) === 0) return;
+    turnTimer = setTimeout(() => {
+      turnTimer = 0;
+      if (turnStep()) runTurn();
+    }, api.turnMilliseconds(s));
+  }
+
+  // ---- the pictures that depend on the language
+  async function giveAxes() {
+    const axes = data.design.controls.find((c) => c.name === "Image1");
+    const key = axes.localisedPicture && current === "en" ? `${axes.picture}-en` : axes.picture;
+    const { width, height, rgba } = await decodePicture(doc, data.pictures[key]);
+    const bytes = swapRedAndBlue(new Uint8Array(rgba));
+    const at = core._malloc(bytes.length);
+    core.HEAPU8.set(bytes, at);
+    const status = api.setChartBackground(s, at, width, height);
+    core._free(at);
+    return status;
+  }
+  async function setLanguage(language) {
+    current = language;
+    const [decimal, group] = NumberFormats[language] ?? NumberFormats.de;
+    api.setNumberFormat(s, decimal, group);
+    const status = await giveAxes();
+    afterCall(status);
+  }
+
+  // ---- the controls
+  const click = (name, call) => element(name).addEventListener("click", () => act(call));
+  click("Button1", () => api.start(s));
+  click("Button3", () => api.stop(s));
+  click("Button7", () => api.continue(s));
+  click("Button8", () => api.showInfo(s));
+  click("Button4", () => api.showFormulas(s));
+  click("Button9", () => api.back(s));
+  click("Button5", () => api.edgeOn(s));
+  for (const [name, begin] of [
+    ["Button10", api.beginTurnForward],
+    ["Button11", api.beginTurnBack],
+  ]) {
+    element(name).addEventListener("click", () => {
+      act(() => begin(s));
+      runTurn();
+    });
+  }
+  element("Button2").addEventListener("click", () => {
+    // Ende closes the window; the page cannot close itself, so it stops and says so.
+    act(() => (api.running(s) ? api.stop(s) : DS_OK));
+    ended = true;
+    cancelFrame();
+    clearTimeout(turnTimer);
+    for (const e of doc.querySelectorAll("#window input, #window button")) e.disabled = true;
+    showControls();
+  });
+  Sliders.forEach((name, id) => {
+    input(name).addEventListener("input", (event) =>
+      act(() => api.setSlider(s, id, Number(event.target.value))),
+    );
+  });
+  input("CheckBox1").addEventListener("change", (event) =>
+    act(() => api.setSlow(s, event.target.checked ? 1 : 0)),
+  );
+  input("RadioButton1").addEventListener("change", () => act(() => api.setOrbitsVisible(s, 1)));
+  input("RadioButton2").addEventListener("change", () => act(() => api.setOrbitsVisible(s, 0)));
+
+  doc.addEventListener("visibilitychange", () => {
+    hiddenPause = doc.hidden;
+    if (hiddenPause) cancelFrame();
+    showControls();
+    schedule();
+  });
+
+  // ---- the first showing: the axes under the chart, then the window's first picture
+  hiddenPause = doc.hidden;
+  const [decimal, group] = NumberFormats[current] ?? NumberFormats.de;
+  api.setNumberFormat(s, decimal, group);
+  let status = await giveAxes();
+  if (status === DS_OK) status = api.appear(s);
+  paint(DS_SCENE, true);
+  paint(DS_CHART_VIEW, true);
+  afterCall(status);
+
+  if (manual) {
+    globalThis.doppelsternTest = {
+      tick: (count) => act(() => api.tick(s, count)),
+      turnStep(count) {
+        let steps = 0;
+        while (steps < count && !ended) {
+          ++steps;
+          if (!turnStep()) break;
+        }
+        return steps;
+      },
+      turning: () => api.turning(s),
+      // A slider set as no slider of the page can set it, for the error box's sake.
+      setSlider: (slider, position) => act(() => api.setSlider(s, slider, position)),
+      running: () => api.running(s),
+      tickMilliseconds: () => api.tickMilliseconds(s),
+    };
+  }
+  doc.documentElement.dataset.simulation = "ready";
+  return { setLanguage };
+}
