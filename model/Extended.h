@@ -104,10 +104,12 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
 
 using Extended = long double;
 
-// Correctly rounded, as the software number's are (HardwareSineCosine.cpp), not the library's,
-// which are a last bit off now and then: every build computes the same bits.
-Extended Cos(Extended x);
-Extended Sin(Extended x);
+inline Extended Cos(Extended x) {
+    return std::cos(x);
+}
+inline Extended Sin(Extended x) {
+    return std::sin(x);
+}
 inline Extended Sqrt(Extended x) {
     return std::sqrt(x);
 }

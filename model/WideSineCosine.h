@@ -5,8 +5,7 @@
 // rounded once to the format. The 64 guard bits put the rounding where a correctly rounded
 // result has it (checked against MPFR bit for bit on the program's angles), and the same integer
 // arithmetic gives the same bits on every processor. It takes several microseconds an angle, so
-// it serves only the arguments that the fast way (ExtendedSineCosine.h) leaves: WebAssembly's, and
-// the x87 build's, which would otherwise load MPFR and GMP for a case that hardly ever comes.
+// it serves only the arguments that the fast way (ExtendedSineCosine.h) leaves, in WebAssembly.
 
 #include "ExtendedArithmetic.h"
 #include "ExtendedSineCosine.h"
