@@ -52,6 +52,17 @@ Rect Rect::Intersected(const Rect& other) const {
     return FromCorners(l, t, r, b);
 }
 
+Rect Rect::United(const Rect& other) const {
+    if (IsEmpty()) {
+        return other;
+    }
+    if (other.IsEmpty()) {
+        return *this;
+    }
+    return FromCorners(std::min(left, other.left), std::min(top, other.top),
+                       std::max(Right(), other.Right()), std::max(Bottom(), other.Bottom()));
+}
+
 void Region::Add(const Rect& rect) {
     if (rect.IsEmpty()) {
         return;

@@ -35,6 +35,8 @@ struct Rect {
     bool Intersects(const Rect& other) const { return !Intersected(other).IsEmpty(); }
     // The common part; empty when there is none.
     Rect Intersected(const Rect& other) const;
+    // The smallest rectangle that holds both; an empty one adds nothing.
+    Rect United(const Rect& other) const;
     Rect Translated(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
 
     friend bool operator==(const Rect&, const Rect&) = default;

@@ -1,5 +1,6 @@
 #include "PanelJson.h"
 
+#include "Json.h"
 #include "Readings.h"
 
 #include <cmath>
@@ -10,24 +11,6 @@
 namespace doppelstern::page {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            quoted += escaped;
-        } else {
-            quoted += c; // UTF-8 passes as it is
-        }
-    }
-    return quoted + '"';
-}
 
 std::string NumberOf(double value) {
     if (!std::isfinite(value)) {
@@ -45,7 +28,7 @@ std::string Object(std::initializer_list<std::pair<const char*, std::string>> me
         if (object.size() > 1) {
             object += ',';
         }
-        object += Quoted(name);
+        object += JsonString(name);
         object += ':';
         object += value;
     }
@@ -77,7 +60,7 @@ const char* BesideName(EvaluationReading::Beside beside) {
 
 std::string EvaluationJson(const EvaluationReading& reading) {
     const auto row = [](const PanelValue& value) {
-        return Object({{"name", Quoted(value.name)},
+        return Object({{"name", JsonString(value.name)},
                        {"value", JsonOf(value.value)},
                        {"published", JsonOf(value.published)}});
     };
@@ -93,7 +76,7 @@ std::string PlanJson(const PageSession& session) {
                    {"spanPeriods", NumberOf(plan.spanPeriods)},
                    {"sigma", NumberOf(session.ShownSigma())},
                    {"maxSigma", NumberOf(session.Lessons().Units().Velocity(Lesson::MaxSigma()))},
-                   {"seed", Quoted(std::to_string(plan.seed))}});
+                   {"seed", JsonString(std::to_string(plan.seed))}});
 }
 
 std::string QualityJson(const PageSession& session) {
@@ -108,10 +91,10 @@ std::string QualityJson(const PageSession& session) {
 } // namespace
 
 std::string JsonOf(const Text& text) {
-    return Object({{"context", Quoted(text.context)},
-                   {"id", Quoted(text.source)},
-                   {"args", Array(text.args, Quoted)},
-                   {"text", Quoted(Filled(text))}});
+    return Object({{"context", JsonString(text.context)},
+                   {"id", JsonString(text.source)},
+                   {"args", Array(text.args, JsonString)},
+                   {"text", JsonString(Filled(text))}});
 }
 
 std::string PanelJson(const PageSession& session) {
@@ -126,7 +109,7 @@ std::string PanelJson(const PageSession& session) {
                    {"quality", QualityJson(session)},
                    {"observations", std::to_string(lesson.Observations().size())},
                    {"plan", PlanJson(session)},
-                   {"task", Quoted(lesson.TaskCode())},
+                   {"task", JsonString(lesson.TaskCode())},
                    {"taskResolved", lesson.TaskResolved() ? "true" : "false"}});
 }
 

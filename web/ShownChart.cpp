@@ -14,18 +14,8 @@ namespace {
 // Below the window's picture of the axes, which is a row short of the chart, lies the window's
 // background shape.
 Rgb Ground() {
-    return Designed("Shape1").fill;
-}
-
-Rect United(const Rect& a, const Rect& b) {
-    if (a.IsEmpty()) {
-        return b;
-    }
-    if (b.IsEmpty()) {
-        return a;
-    }
-    return Rect::FromCorners(std::min(a.left, b.left), std::min(a.top, b.top),
-                             std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom()));
+    static const Rgb ground = Designed("Shape1").fill;
+    return ground;
 }
 
 } // namespace
@@ -50,8 +40,8 @@ void ShownChart::Follow(const PixelBuffer& curve, const Rect& changed) {
         return;
     }
     ComposeChartArea(shown_, axes_, curve, Ground(), changed);
-    curveChanges_ = United(curveChanges_, changed);
-    shownChanges_ = United(shownChanges_, changed);
+    curveChanges_ = curveChanges_.United(changed);
+    shownChanges_ = shownChanges_.United(changed);
 }
 
 Rect ShownChart::TakeCurveChanges() {

@@ -19,6 +19,14 @@ TEST(Rect, IntersectionAndCorners) {
     EXPECT_EQ(Rect{}.Area(), 0);
 }
 
+TEST(Rect, UnionHoldsBothAndIgnoresEmptyOnes) {
+    const Rect a{10, 20, 30, 5};
+    EXPECT_EQ(a.United({0, 30, 5, 5}), Rect::FromCorners(0, 20, 39, 34));
+    EXPECT_EQ(a.United(Rect{}), a);
+    EXPECT_EQ(Rect{}.United(a), a);
+    EXPECT_EQ((Rect{100, 100, 0, 0}.United(a)), a) << "an empty rectangle has no place to hold";
+}
+
 // Boxes that overlap, as two ticks' discs do, are cut apart: the region holds each pixel once.
 TEST(Region, KeepsItsBoxesDisjointAndItsPixelsExact) {
     Region region;

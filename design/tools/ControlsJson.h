@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignedControls.h"
+#include "Json.h"
 
 #include <ostream>
 #include <span>
@@ -17,8 +18,6 @@ inline constexpr Rect InstrumentColumn{1012, 8, 340, 704};
 // The margin the design keeps around its controls (the scene and the chart start at 8, 8).
 inline constexpr int PageMargin = 8;
 
-// A JSON string literal: quotes, backslashes and control characters escaped, UTF-8 kept.
-std::string JsonString(std::string_view text);
 // "#rrggbb"; the alpha is not part of it.
 std::string HexColour(Rgb colour);
 std::string_view KindName(ControlKind kind);

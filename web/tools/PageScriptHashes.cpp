@@ -9,6 +9,7 @@
 // AXES.rgba is the chart's axes picture as 8-bit R, G, B, A rows; the sizes are the canvases'.
 // A script begins with "script NAME"; each further line is one step (see RunStep).
 
+#include "Json.h"
 #include "PageApi.h"
 #include "Report.h"
 
@@ -112,32 +113,23 @@ const char* const ControlNames[] = {"Button1", "Button3", "Button7",  "Button8",
                                     "Button4", "Button2", "Button10", "Button11",
                                     "Button9", "Panel3",  "Image5",   "Image3"};
 
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 // What the page must show after a step, as one JSON object.
 std::string StepJson(ds_session* s, const std::string& step, int status, Canvas scene,
                      Canvas chart) {
-    std::string json = "{\"step\":" + Quoted(step) + ",\"status\":" + std::to_string(status) +
-                       ",\"scene\":" + Quoted(ShownHash(s, DS_SCENE, scene)) +
-                       ",\"chart\":" + Quoted(ShownHash(s, DS_CHART_VIEW, chart)) +
+    std::string json = "{\"step\":" + doppelstern::JsonString(step) +
+                       ",\"status\":" + std::to_string(status) +
+                       ",\"scene\":" + doppelstern::JsonString(ShownHash(s, DS_SCENE, scene)) +
+                       ",\"chart\":" + doppelstern::JsonString(ShownHash(s, DS_CHART_VIEW, chart)) +
                        ",\"tickMilliseconds\":" + std::to_string(ds_tick_milliseconds(s)) +
                        ",\"running\":" + std::to_string(ds_running(s)) + ",\"controls\":{";
     for (int c = 0; c < int(std::size(ControlNames)); ++c) {
-        json += std::string(c > 0 ? "," : "") + Quoted(ControlNames[c]) + ":[" +
+        json += std::string(c > 0 ? "," : "") + doppelstern::JsonString(ControlNames[c]) + ":[" +
                 std::to_string(ds_control_shown(s, c)) + "," +
                 std::to_string(ds_control_enabled(s, c)) + "]";
     }
     json += "},\"edits\":[";
     for (int e = DS_EDIT1; e <= DS_EDIT4; ++e) {
-        json += std::string(e > DS_EDIT1 ? "," : "") + Quoted(ds_edit_text(s, e));
+        json += std::string(e > DS_EDIT1 ? "," : "") + doppelstern::JsonString(ds_edit_text(s, e));
     }
     return json + "]}";
 }
@@ -188,8 +180,9 @@ int main(int argc, char** argv) {
                 ds_appear(s) != DS_OK) {
                 throw std::runtime_error(ds_error_text(s));
             }
-            std::cout << (first ? "" : ",\n") << "{\"name\":" << Quoted(script.name)
-                      << ",\"steps\":[" << StepJson(s, "appear", DS_OK, scene, chart);
+            std::cout << (first ? "" : ",\n")
+                      << "{\"name\":" << doppelstern::JsonString(script.name) << ",\"steps\":["
+                      << StepJson(s, "appear", DS_OK, scene, chart);
             first = false;
             for (const std::string& step : script.steps) {
                 const int status = RunStep(s, step);
