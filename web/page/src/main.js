@@ -7,11 +7,13 @@ import { layOutWindow, markInstrumentColumn } from "./layout.js";
 import { applyLanguage, makeLanguageSwitch } from "./language.js";
 import { fitToViewport } from "./fit.js";
 import { startSimulation } from "./simulation.js";
+import { makeStatusLine } from "./status.js";
 
 const data = readPageData(document);
 const frame = document.getElementById("window");
 layOutWindow(frame, data.design);
 const column = markInstrumentColumn(frame, data.design.column);
+const status = makeStatusLine(document, column, data.design.column);
 let simulation = null;
 column.append(
   makeLanguageSwitch(document, (language) => {
@@ -29,3 +31,4 @@ simulation = await startSimulation({
   language,
   manual: new URLSearchParams(location.search).has("manual"),
 });
+// The parts beside the designed window start here, each given the simulation and the status line.

@@ -6,16 +6,15 @@
 //
 // With "?manual" in the address the page's own timers stay off (no frame loop, no turn timer)
 // and window.doppelsternTest runs the timers' steps when told: tick(n) and turnStep(n); its
-// setSlider(slider, position) takes any position, so that a call can fail. The browser tests
+// setSlider(slider, position) takes any position, so that a call can fail, and ask(name, ...)
+// and call(name, ...) reach any function of the core's interface (src/core.js). The browser tests
 // drive the page so, deterministically.
 
 import { translator } from "./translate.js";
 import { clipRect, copyToRgba, decodePicture, swapRedAndBlue } from "./pictures.js";
 import { ticksDue } from "./frames.js";
+import { bindCore, DS_CHART_VIEW, DS_OK, DS_SCENE } from "./core.js";
 
-const DS_OK = 0;
-const DS_SCENE = 0;
-const DS_CHART_VIEW = 2;
 // By the core's numbers: the sliders, the run controls and the edits.
 const Sliders = ["ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "TrackBar1"];
 export const RunControls = [
@@ -45,51 +44,6 @@ export const Notes = {
 };
 // The window's error box is titled with the program's name.
 const ErrorTitle = "Doppelstern";
-
-function bindCore(core) {
-  const c = (name, returns, args) => core.cwrap(name, returns, args);
-  const n = "number";
-  const s = "string";
-  return {
-    create: c("ds_create", n, []),
-    appear: c("ds_appear", n, [n]),
-    start: c("ds_start", n, [n]),
-    stop: c("ds_stop", n, [n]),
-    continue: c("ds_continue", n, [n]),
-    tick: c("ds_tick", n, [n, n]),
-    running: c("ds_running", n, [n]),
-    showInfo: c("ds_show_info", n, [n]),
-    showFormulas: c("ds_show_formulas", n, [n]),
-    back: c("ds_back", n, [n]),
-    controlShown: c("ds_control_shown", n, [n, n]),
-    controlEnabled: c("ds_control_enabled", n, [n, n]),
-    turnMilliseconds: c("ds_turn_milliseconds", n, [n]),
-    editText: c("ds_edit_text", s, [n, n]),
-    setSlider: c("ds_set_slider", n, [n, n, n]),
-    slider: c("ds_slider", n, [n, n]),
-    edgeOn: c("ds_edge_on", n, [n]),
-    setOrbitsVisible: c("ds_set_orbits_visible", n, [n, n]),
-    setSlow: c("ds_set_slow", n, [n, n]),
-    tickMilliseconds: c("ds_tick_milliseconds", n, [n]),
-    beginTurnForward: c("ds_begin_turn_forward", n, [n]),
-    beginTurnBack: c("ds_begin_turn_back", n, [n]),
-    turnStep: c("ds_turn_step", n, [n]),
-    turning: c("ds_turning", n, [n]),
-    pixels: c("ds_picture_pixels", n, [n, n]),
-    width: c("ds_picture_width", n, [n, n]),
-    height: c("ds_picture_height", n, [n, n]),
-    stride: c("ds_picture_stride", n, [n, n]),
-    changes: c("ds_picture_changes", n, [n, n]),
-    setChartBackground: c("ds_set_chart_background", n, [n, n, n, n]),
-    setNumberFormat: c("ds_set_number_format", n, [n, s, s]),
-    errorCode: c("ds_error_code", n, [n]),
-    errorContext: c("ds_error_context", s, [n]),
-    errorId: c("ds_error_id", s, [n]),
-    errorArgCount: c("ds_error_arg_count", n, [n]),
-    errorArg: c("ds_error_arg", s, [n, n]),
-    errorText: c("ds_error_text", s, [n]),
-  };
-}
 
 // %1 ... %9 of a translated text, each put in where it stands.
 export function fillArgs(pattern, args) {
@@ -201,10 +155,13 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     note.textContent = ended ? Notes.ended[current] : hiddenPause ? Notes.hidden[current] : "";
   }
 
+  // The page's other parts (the instruments, the marks) show what concerns them after every call.
+  const listeners = [];
   function afterCall(status) {
     paint(DS_SCENE, false);
     paint(DS_CHART_VIEW, false);
     showControls();
+    for (const listener of listeners) listener();
     if (status !== DS_OK) showError();
     schedule();
   }
@@ -358,8 +315,22 @@ export async function startSimulation({ doc, data, column, language, manual }) {
       setSlider: (slider, position) => act(() => api.setSlider(s, slider, position)),
       running: () => api.running(s),
       tickMilliseconds: () => api.tickMilliseconds(s),
+      // Any function of the core on the page's session: `ask` only reads, `call` acts and shows.
+      ask: (name, ...args) => api[name](s, ...args),
+      call: (name, ...args) => act(() => api[name](s, ...args)),
     };
   }
   doc.documentElement.dataset.simulation = "ready";
-  return { setLanguage };
+  // The session for the page's other parts: `act` runs a call of the core and shows what it
+  // changed (an error in the error box), `onChange` is told after every call, even a tick.
+  return {
+    core,
+    api,
+    session: s,
+    act,
+    onChange: (listener) => listeners.push(listener),
+    language: () => current,
+    ended: () => ended,
+    setLanguage,
+  };
 }

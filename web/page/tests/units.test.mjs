@@ -8,7 +8,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import { fill, pictureFiles, scriptSafeJson } from "../tools/build.mjs";
-import { bundleModules } from "../tools/bundle.mjs";
+import { bundleModules, moduleOrder } from "../tools/bundle.mjs";
 import { fitScale } from "../src/fit.js";
 import { languageFromAddress, translator } from "../src/translate.js";
 import { MaxCatchUpTicks, ticksDue } from "../src/frames.js";
@@ -50,7 +50,7 @@ test("a text is translated within its context and stays German without a transla
   assert.equal(translator(english, "en")("constructor"), "constructor");
 });
 
-test("modules are joined in order without their imports and exports", () => {
+test("modules come after the ones they import and are joined without imports and exports", () => {
   const folder = mkdtempSync(path.join(os.tmpdir(), "bundle-"));
   try {
     writeFileSync(
@@ -65,6 +65,11 @@ test("modules are joined in order without their imports and exports", () => {
     assert.doesNotMatch(joined, /\bimport\b|\bexport\b/);
     assert.equal(new Function(`${joined}\nreturn B;`)(), 2);
     assert.throws(() => bundleModules(folder, ["b.js", "a.js"]), /imports a\.js, which comes later/);
+    writeFileSync(path.join(folder, "d.js"), 'import { B } from "./b.js";\nimport { A } from "./a.js";\n');
+    assert.deepEqual(moduleOrder(folder, "d.js"), ["a.js", "b.js", "d.js"]);
+    writeFileSync(path.join(folder, "e.js"), 'import { F } from "./f.js";\nexport const E = 1;\n');
+    writeFileSync(path.join(folder, "f.js"), 'import { E } from "./e.js";\nexport const F = 1;\n');
+    assert.throws(() => moduleOrder(folder, "e.js"), /import each other/);
     writeFileSync(path.join(folder, "c.js"), 'import x from "./a.js";\n');
     assert.throws(() => bundleModules(folder, ["a.js", "c.js"]), /cannot bundle/);
   } finally {

@@ -9,30 +9,27 @@
 //                  module doppelstern_core)
 //   node build.mjs --pictures DESIGN.json     (the picture files the page needs, one a line)
 
-import { readFileSync, writeFileSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { bundleModules } from "./bundle.mjs";
+import { bundleModules, moduleOrder } from "./bundle.mjs";
 import { Faces, FontFamily } from "./fonts.mjs";
 import { readTranslations } from "./ts.mjs";
 
 const Here = path.dirname(fileURLToPath(import.meta.url));
 const Sources = path.join(Here, "..", "src");
-// Each module after the ones it imports.
-const Modules = [
-  "data.js",
-  "translate.js",
-  "controls.js",
-  "layout.js",
-  "language.js",
-  "fit.js",
-  "pictures.js",
-  "frames.js",
-  "simulation.js",
-  "main.js",
-];
-const Styles = ["layout.css", "look.css"];
+// The page's script is main.js and what it imports, each module after the ones it imports.
+const Entry = "main.js";
+// The frame's layout and look first; the other style sheets after them, by name.
+const FirstStyles = ["layout.css", "look.css"];
+
+export function styleSheets(folder) {
+  const others = readdirSync(folder)
+    .filter((name) => name.endsWith(".css") && !FirstStyles.includes(name))
+    .sort();
+  return [...FirstStyles, ...others];
+}
 
 function dataUrl(file, type) {
   return `data:${type};base64,${readFileSync(file).toString("base64")}`;
@@ -80,13 +77,13 @@ export function buildPage({ designFile, pictureFolder, translationFile, fontFold
     english: readTranslations(readFileSync(translationFile, "utf8")),
     pictures: pictures(design, pictureFolder),
   };
-  const script = bundleModules(Sources, Modules);
+  const script = bundleModules(Sources, moduleOrder(Sources, Entry));
   if (script.includes("</script")) throw new Error("a module contains </script");
   const core = readFileSync(coreFile, "utf8");
   if (/<\/script/i.test(core)) throw new Error("the core's loader contains </script");
   return fill(readFileSync(path.join(Here, "..", "page.html"), "utf8"), {
     FONTS: fontFaces(fontFolder),
-    STYLE: Styles.map((name) => readFileSync(path.join(Sources, name), "utf8")).join("\n"),
+    STYLE: styleSheets(Sources).map((name) => readFileSync(path.join(Sources, name), "utf8")).join("\n"),
     DATA: scriptSafeJson(data),
     CORE: core,
     WASM: readFileSync(wasmFile).toString("base64"),

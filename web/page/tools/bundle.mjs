@@ -25,6 +25,25 @@ function moduleBody(file, known) {
   return kept.join("\n");
 }
 
+// The modules `entry` needs, each after those it imports: the order bundleModules takes.
+export function moduleOrder(folder, entry) {
+  const order = [];
+  const state = new Map(); // name -> "visiting" | "done"
+  const visit = (name, from) => {
+    if (state.get(name) === "done") return;
+    if (state.get(name) === "visiting") throw new Error(`${from} and ${name} import each other`);
+    state.set(name, "visiting");
+    for (const line of readFileSync(path.join(folder, name), "utf8").split("\n")) {
+      const imported = ImportLine.exec(line);
+      if (imported) visit(imported[2], name);
+    }
+    state.set(name, "done");
+    order.push(name);
+  };
+  visit(entry, entry);
+  return order;
+}
+
 export function bundleModules(folder, names) {
   const known = new Set();
   const parts = [];
