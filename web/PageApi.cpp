@@ -111,6 +111,23 @@ const doppelstern::report::ControlState& ControlOf(const ds_session* s, int cont
     return s->session.Simulation().Controls()[static_cast<doppelstern::report::Control>(control)];
 }
 
+using doppelstern::report::Control;
+
+// A press of one of the window's run buttons: like a click on a greyed or hidden button (the
+// pages' Zurück is seen only with their panel), a press of one that the user cannot press does
+// nothing, so that a caller cannot take the simulation where the window's
+// user cannot.
+template <typename Action>
+int Pressed(ds_session* s, doppelstern::report::Control button, Action action) {
+    const auto& controls = s->session.Simulation().Controls();
+    const bool onPages = button == Control::Button9;
+    if (!controls[button].enabled || !controls[button].shown ||
+        (onPages && !controls[Control::Panel3].shown)) {
+        return DS_OK;
+    }
+    return Guarded(s, action);
+}
+
 const doppelstern::PixelBuffer* PictureOf(const ds_session* s, int picture) {
     const auto& desk = s->session.Simulation();
     switch (picture) {
@@ -173,13 +190,13 @@ int ds_appear(ds_session* s) {
     return Guarded(s, [s] { s->session.Appear(); });
 }
 int ds_start(ds_session* s) {
-    return Guarded(s, [s] { s->session.Start(); });
+    return Pressed(s, Control::Button1, [s] { s->session.Start(); });
 }
 int ds_stop(ds_session* s) {
-    return Guarded(s, [s] { s->session.Stop(); });
+    return Pressed(s, Control::Button3, [s] { s->session.Stop(); });
 }
 int ds_continue(ds_session* s) {
-    return Guarded(s, [s] { s->session.Continue(); });
+    return Pressed(s, Control::Button7, [s] { s->session.Continue(); });
 }
 int ds_tick(ds_session* s, int count) {
     return Guarded(s, [s, count] { s->session.Tick(count); });
@@ -192,13 +209,13 @@ int ds_rotated(const ds_session* s) {
 }
 
 int ds_show_info(ds_session* s) {
-    return Guarded(s, [s] { s->session.ShowInfo(); });
+    return Pressed(s, Control::Button8, [s] { s->session.ShowInfo(); });
 }
 int ds_show_formulas(ds_session* s) {
-    return Guarded(s, [s] { s->session.ShowFormulas(); });
+    return Pressed(s, Control::Button4, [s] { s->session.ShowFormulas(); });
 }
 int ds_back(ds_session* s) {
-    return Guarded(s, [s] { s->session.Back(); });
+    return Pressed(s, Control::Button9, [s] { s->session.Back(); });
 }
 int ds_control_shown(const ds_session* s, int control) {
     return IsControl(control) && ControlOf(s, control).shown ? 1 : 0;
@@ -248,19 +265,19 @@ int ds_tick_milliseconds(const ds_session* s) {
     return s->session.TickMilliseconds();
 }
 int ds_turn_forward(ds_session* s) {
-    return Guarded(s, [s] { s->turnSteps = s->session.TurnForward(); });
+    return Pressed(s, Control::Button10, [s] { s->turnSteps = s->session.TurnForward(); });
 }
 int ds_turn_back(ds_session* s) {
-    return Guarded(s, [s] { s->turnSteps = s->session.TurnBack(); });
+    return Pressed(s, Control::Button11, [s] { s->turnSteps = s->session.TurnBack(); });
 }
 int ds_turn_steps(const ds_session* s) {
     return s->turnSteps;
 }
 int ds_begin_turn_forward(ds_session* s) {
-    return Guarded(s, [s] { s->session.Simulation().BeginTurnForward(); });
+    return Pressed(s, Control::Button10, [s] { s->session.Simulation().BeginTurnForward(); });
 }
 int ds_begin_turn_back(ds_session* s) {
-    return Guarded(s, [s] { s->session.Simulation().BeginTurnBack(); });
+    return Pressed(s, Control::Button11, [s] { s->session.Simulation().BeginTurnBack(); });
 }
 int ds_turn_step(ds_session* s) {
     bool turning = false;

@@ -95,8 +95,9 @@ int ds_show_formulas(ds_session* session);
 int ds_back(ds_session* session);
 /* The window's run controls as its handlers leave them after every call, by designed name:
  * whether a control is shown (its own flag: one on DS_PANEL3 is seen only while the panel is)
- * and enabled; 0 for an unknown id. A disabled button does nothing in the window, so the page
- * does not call its function then. */
+ * and enabled; 0 for an unknown id. A call of the function of a run button that is not seen or
+ * not enabled (ds_start ... ds_back, the turns) does nothing and returns DS_OK, as the window's
+ * user cannot press such a button. */
 int ds_control_shown(const ds_session* session, int control);
 int ds_control_enabled(const ds_session* session, int control);
 /* The turn timer's interval: one ds_turn_step every ds_turn_milliseconds. */

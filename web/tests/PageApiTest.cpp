@@ -164,6 +164,72 @@ TEST(PageApi, ShowsWhatTheWindowsStepsGive) {
     }
 }
 
+// A caller cannot go where the window's user cannot: the function of a greyed or hidden run
+// button changes nothing.
+TEST(PageApi, DisabledRunButtonsDoNothing) {
+    struct Press {
+        const char* name;
+        int control;
+        int (*press)(ds_session*);
+    };
+    const Press presses[] = {
+        {"Start", DS_BUTTON1, ds_start},
+        {"Stop", DS_BUTTON3, ds_stop},
+        {"Weiter", DS_BUTTON7, ds_continue},
+        {"Info", DS_BUTTON8, ds_show_info},
+        {"Formeln", DS_BUTTON4, ds_show_formulas},
+        {"Zurück", DS_BUTTON9, ds_back},
+        {"Drehen", DS_BUTTON10, ds_turn_forward},
+        {"Zurückdrehen", DS_BUTTON11, ds_turn_back},
+        {"Drehen in Schritten", DS_BUTTON10, ds_begin_turn_forward},
+        {"Zurückdrehen in Schritten", DS_BUTTON11, ds_begin_turn_back},
+    };
+    // Before Start the turn is greyed; on the info page the run buttons are; a turned scene
+    // greys Drehen.
+    const std::function<void(ds_session*)> states[] = {
+        [](ds_session* s) { ds_appear(s); },
+        [](ds_session* s) { ds_appear(s), ds_start(s), ds_tick(s, 20), ds_show_info(s); },
+        [](ds_session* s) { ds_appear(s), ds_start(s), ds_tick(s, 20), ds_turn_forward(s); },
+    };
+    int greyedPresses = 0;
+    for (const auto& reach : states) {
+        for (const Press& press : presses) {
+            const Session page = NewSession();
+            ds_session* s = page.get();
+            reach(s);
+            const bool seen = ds_control_shown(s, press.control) &&
+                              (press.control != DS_BUTTON9 || ds_control_shown(s, DS_PANEL3));
+            if (seen && ds_control_enabled(s, press.control)) {
+                continue;
+            }
+            SCOPED_TRACE(press.name);
+            ++greyedPresses;
+            const std::string scene = ds_picture_hash(s, DS_SCENE);
+            const std::string chart = ds_picture_hash(s, DS_CHART);
+            const int running = ds_running(s), rotated = ds_rotated(s);
+            std::vector<int> controls;
+            for (int c = 0; c < report::ControlCount; ++c) {
+                controls.push_back(ds_control_shown(s, c) * 2 + ds_control_enabled(s, c));
+            }
+            EXPECT_EQ(press.press(s), DS_OK);
+            EXPECT_EQ(ds_turning(s), 0);
+            ds_tick(s, 5);
+            EXPECT_EQ(ds_running(s), running);
+            EXPECT_EQ(ds_rotated(s), rotated);
+            if (!running) {
+                EXPECT_EQ(ds_picture_hash(s, DS_SCENE), scene);
+                EXPECT_EQ(ds_picture_hash(s, DS_CHART), chart);
+            }
+            for (int c = 0; c < report::ControlCount; ++c) {
+                EXPECT_EQ(ds_control_shown(s, c) * 2 + ds_control_enabled(s, c), controls[c])
+                    << report::NameOf(static_cast<report::Control>(c));
+            }
+        }
+    }
+    // Each state greys or hides some buttons, or the table above tests nothing.
+    EXPECT_GE(greyedPresses, 3);
+}
+
 TEST(PageApi, PicturesHaveTheirDocumentedShape) {
     const Session page = NewSession();
     ds_session* s = page.get();
@@ -323,8 +389,10 @@ TEST(PageApi, TurnInTimerStepsEndsAsTheWindowsTurn) {
 
     ASSERT_EQ(ds_begin_turn_back(s), DS_OK);
     ASSERT_EQ(ds_turn_step(s), 1);
+    // Drehen is greyed while the scene turns back, so pressing it leaves the turn going on.
+    ASSERT_EQ(ds_control_enabled(s, DS_BUTTON10), 0);
     ASSERT_EQ(ds_begin_turn_forward(s), DS_OK);
-    EXPECT_EQ(ds_turning(s), 1) << "the forward turn takes the place of the backward one";
+    EXPECT_EQ(ds_turning(s), 2) << "the backward turn goes on";
 }
 
 // A code that does not decode is refused with the core's reason and changes nothing.
