@@ -84,8 +84,10 @@ std::string QualityJson(const PageSession& session) {
     if (lesson.Observations().empty()) {
         return "null";
     }
-    const FitQuality quality = Quality(lesson.Observations(), session.Simulation().Sliders());
-    return JsonOf(ReadQuality(quality, lesson.Units(), session.Numbers()));
+    // The curve the chart shows beside the observations (the fit of measurements right after
+    // "Anpassen"), as the window's quality line compares with it.
+    const std::optional<FitQuality> quality = session.CurveBeside().quality;
+    return quality ? JsonOf(ReadQuality(*quality, lesson.Units(), session.Numbers())) : "null";
 }
 
 } // namespace

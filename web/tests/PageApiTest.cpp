@@ -625,6 +625,27 @@ TEST(PageApi, PanelCarriesTheLessonsTexts) {
     EXPECT_EQ(std::string(ds_panel(s)).find("\"quality\":null"), std::string::npos);
 }
 
+// The panel's quality compares the observations with the curve the chart shows beside them,
+// as the window's line does: right after "Anpassen" on measurements, the fitted curve.
+TEST(PanelJson, QualityComparesWithTheCurveShown) {
+    page::PageSession session;
+    session.Appear();
+    session.ChooseSystem(page::PageSession::ChoiceCount() - 1);
+    ASSERT_FALSE(session.Lessons().Observations().empty());
+    session.Fit();
+    ASSERT_TRUE(session.FittedCurveShown());
+    const auto quality = session.CurveBeside().quality;
+    ASSERT_TRUE(quality.has_value());
+    const Lesson& lesson = session.Lessons();
+    const std::string shown =
+        page::JsonOf(ReadQuality(*quality, lesson.Units(), session.Numbers()));
+    const std::string sliders =
+        page::JsonOf(ReadQuality(Quality(lesson.Observations(), session.Simulation().Sliders()),
+                                 lesson.Units(), session.Numbers()));
+    ASSERT_NE(shown, sliders) << "the case cannot tell the two curves apart";
+    EXPECT_NE(page::PanelJson(session).find(shown), std::string::npos);
+}
+
 // Texts leave as JSON that any parser reads: quotes, backslashes and control characters escaped,
 // UTF-8 as it is.
 TEST(PanelJson, EscapesWhatJsonNeedsEscaped) {
