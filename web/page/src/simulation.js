@@ -161,8 +161,9 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     paint(DS_SCENE, false);
     paint(DS_CHART_VIEW, false);
     showControls();
-    for (const listener of listeners) listener();
+    // The error first: the listeners' calls of the core leave a new status behind.
     if (status !== DS_OK) showError();
+    for (const listener of listeners) listener();
     schedule();
   }
 
