@@ -348,7 +348,7 @@ test("the model curve follows a slider, and the marks follow the chart's scale",
   await page.close();
 });
 
-test("a pointer move over 500 observations redraws the cursor's layer alone", async () => {
+test("a move over 500 observations redraws the cursor alone, a call that changes nothing no layer", async () => {
   const page = await running();
   await observe(page, 500, 2, 2, "9");
   await page.mouse.click(Chart.left + 150, Chart.top + 200);
@@ -364,6 +364,8 @@ test("a pointer move over 500 observations redraws the cursor's layer alone", as
         return clearRect(...args);
       };
     }
+    // calls that change nothing the marks show: the layers are told and stay as they are
+    for (let k = 0; k < 5; ++k) doppelsternTest.call("observationCount");
     const target = document.querySelector('canvas[data-marks="cursor"]');
     const rect = target.getBoundingClientRect();
     const times = [];
