@@ -54,6 +54,53 @@ function readoutLines(json, english, language) {
   );
 }
 
+// The chart's pixel under the pointer, whatever the page's scale.
+function pixelOf(layer, event) {
+  const rect = layer.getBoundingClientRect();
+  const x = ((event.clientX - rect.left) * layer.width) / rect.width;
+  const y = ((event.clientY - rect.top) * layer.height) / rect.height;
+  return {
+    x: Math.min(layer.width - 1, Math.max(0, Math.floor(x))),
+    y: Math.min(layer.height - 1, Math.max(0, Math.floor(y))),
+  };
+}
+
+// Mouse, pen and touch alike: a move, the pointer gone (null), a press of the main button (a
+// tap, a pen's touch) and of the right one, each with the chart's pixel.
+function listenToPointer(layer, { move, click, rightClick }) {
+  layer.addEventListener("pointermove", (event) => move(pixelOf(layer, event)));
+  layer.addEventListener("pointerleave", () => move(null));
+  layer.addEventListener("pointercancel", () => move(null));
+  layer.addEventListener("pointerdown", (event) => {
+    if (event.button === 0) click(pixelOf(layer, event));
+    else if (event.button === 2) rightClick();
+  });
+  layer.addEventListener("contextmenu", (event) => event.preventDefault());
+}
+
+// What the core says each layer shows now, compared with what it shows: a layer is drawn again
+// only when its numbers differ.
+function redrawChanged(api, core, s, { chart, scene, shown }) {
+  const observed = api.observationCount(s) > 0;
+  const curve = observed ? copyList(core, api.modelCurve(s), 2, 1) : Empty;
+  if (!sameNumbers(curve, shown.curve)) {
+    shown.curve = curve;
+    drawModelCurve(chart["model-curve"], itemsOf(curve, 2, 1));
+  }
+  const observations = observed ? copyList(core, api.observationMarks(s), 4) : Empty;
+  if (!sameNumbers(observations, shown.observations)) {
+    shown.observations = observations;
+    drawObservations(chart.observations, itemsOf(observations, 4));
+  }
+  const markers = copyList(core, api.markers(s), 6);
+  if (!sameNumbers(markers, shown.markers)) {
+    shown.markers = markers;
+    const items = itemsOf(markers, 6);
+    drawMarkers(chart.markers, items);
+    drawRings(scene.rings, items);
+  }
+}
+
 export function installMarks(simulation, data) {
   const { api, core, session: s } = simulation;
   const doc = document;
@@ -73,26 +120,9 @@ export function installMarks(simulation, data) {
     else clear(chart.cursor);
   }
 
-  // What the core says each layer shows now, compared with what it shows.
   function refresh() {
-    const observed = api.observationCount(s) > 0;
-    const curve = observed ? copyList(core, api.modelCurve(s), 2, 1) : Empty;
-    if (!sameNumbers(curve, shown.curve)) {
-      shown.curve = curve;
-      drawModelCurve(chart["model-curve"], itemsOf(curve, 2, 1));
-    }
-    const observations = observed ? copyList(core, api.observationMarks(s), 4) : Empty;
-    if (!sameNumbers(observations, shown.observations)) {
-      shown.observations = observations;
-      drawObservations(chart.observations, itemsOf(observations, 4));
-    }
-    const markers = copyList(core, api.markers(s), 6);
-    if (!sameNumbers(markers, shown.markers)) {
-      shown.markers = markers;
-      const items = itemsOf(markers, 6);
-      drawMarkers(chart.markers, items);
-      drawRings(scene.rings, items);
-    }
+    redrawChanged(api, core, s, { chart, scene, shown });
+    // The readout reads the chart's scale and speaks the page's language.
     const scale = api.slider(s, ChartScale);
     const language = simulation.language();
     if (scale !== shown.scale || language !== shown.language) {
@@ -102,34 +132,18 @@ export function installMarks(simulation, data) {
     }
   }
 
-  // The chart's pixel under the pointer, whatever the page's scale.
-  function pixelOf(event) {
-    const rect = pointerLayer.getBoundingClientRect();
-    const x = ((event.clientX - rect.left) * pointerLayer.width) / rect.width;
-    const y = ((event.clientY - rect.top) * pointerLayer.height) / rect.height;
-    return {
-      x: Math.min(pointerLayer.width - 1, Math.max(0, Math.floor(x))),
-      y: Math.min(pointerLayer.height - 1, Math.max(0, Math.floor(y))),
-    };
-  }
   function movePointer(at) {
     pointer = at;
     showCursor();
   }
-
-  pointerLayer.addEventListener("pointermove", (event) => movePointer(pixelOf(event)));
-  pointerLayer.addEventListener("pointerleave", () => movePointer(null));
-  pointerLayer.addEventListener("pointercancel", () => movePointer(null));
-  pointerLayer.addEventListener("pointerdown", (event) => {
-    const at = pixelOf(event);
-    if (event.button === 0) {
+  listenToPointer(pointerLayer, {
+    move: movePointer,
+    click(at) {
       movePointer(at);
       simulation.act(() => api.clickChart(s, at.x, at.y));
-    } else if (event.button === 2) {
-      simulation.act(() => api.clearMarkers(s));
-    }
+    },
+    rightClick: () => simulation.act(() => api.clearMarkers(s)),
   });
-  pointerLayer.addEventListener("contextmenu", (event) => event.preventDefault());
 
   // The core's lists set its last status, so while a call's failure waits to be shown (the
   // listeners are told first), the layers look again only once it has been.
