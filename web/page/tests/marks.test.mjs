@@ -284,6 +284,20 @@ test("the readout follows the pointer, beside it where there is room, and goes w
   await page.close();
 });
 
+test("on a page scaled down the cursor crosses at the chart pixel under the pointer", async () => {
+  const page = await openPage(browser, { viewport: { width: 1020, height: 540 }, query: "?manual" });
+  const scale = 0.75;
+  await page.mouse.move((Chart.left + 200.5) * scale, (Chart.top + 100.5) * scale);
+  // the cross-hair's lines lie on the pixel's edges, half on it and half on its neighbour
+  const column = (x) => [50, 51, 52].map((y) => [x, y]);
+  const row = (y) => [30, 31, 32].map((x) => [x, y]);
+  const drawn = async (places) => (await pixels(page, layer("cursor"), places)).some((p) => p[3] > 0);
+  assert.ok((await drawn(column(200))) || (await drawn(column(199))), "the vertical line at 200");
+  assert.ok((await drawn(row(100))) || (await drawn(row(99))), "the horizontal line at 100");
+  assert.equal(await drawn([...column(190), ...column(210), ...row(90), ...row(110)]), false);
+  await page.close();
+});
+
 test("each observation's error bar spans the rows the core gives, in the observations' colour", async () => {
   const page = await running();
   await keepPaintBoxes(page);
@@ -348,7 +362,7 @@ test("the model curve follows a slider, and the marks follow the chart's scale",
   await page.close();
 });
 
-test("a move over 500 observations redraws the cursor alone, a call that changes nothing no layer", async () => {
+test("a move over 500 observations redraws the cursor alone, a call changing nothing no layer", async () => {
   const page = await running();
   await observe(page, 500, 2, 2, "9");
   await page.mouse.click(Chart.left + 150, Chart.top + 200);
