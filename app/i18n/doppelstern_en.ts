@@ -428,6 +428,14 @@
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
 </context>
 <context>
     <name>FitLibrary</name>

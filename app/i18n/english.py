@@ -28,6 +28,8 @@ ENGLISH = {
     "Name: ______________________________   Datum: ________________":
         "Name: ______________________________   Date: ________________",
     "aus den Reglern": "from the sliders",
+    "kleiner": "smaller",
+    "größer": "larger",
     "Marker auf der Kurve": "Markers on the curve",
     "Anpassung": "Fit",
     "System: %1": "System: %1",

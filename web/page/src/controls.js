@@ -84,6 +84,42 @@ function slider(c, className) {
   return element;
 }
 
+// One step of a scroll bar's arrow, given as a drag gives it: the value and an `input` event,
+// none at the end of the range, where the window's arrow does nothing either.
+export function stepSlider(input, by) {
+  const value = Math.min(Number(input.max), Math.max(Number(input.min), Number(input.value) + by));
+  if (value === Number(input.value)) return false;
+  input.value = String(value);
+  input.dispatchEvent(new Event("input", { bubbles: true }));
+  return true;
+}
+
+// Square as the bar is high, at one end of its box, out of the keyboard's way (the bar itself
+// takes the focus and its arrow keys); a press keeps the focus where it is.
+function scrollArrow(c, bar, side) {
+  const arrow = document.createElement("button");
+  arrow.type = "button";
+  arrow.className = `scroll-arrow ${side}`;
+  arrow.tabIndex = -1;
+  arrow.dataset.arrowOf = c.name;
+  captioned(arrow, { caption: side === "less" ? "kleiner" : "größer" });
+  const { left, top, width, height } = c.place;
+  const x = side === "less" ? left : left + width - height;
+  Object.assign(arrow.style, { left: px(x), top: px(top), width: px(height), height: px(height) });
+  if (c.hidden) arrow.classList.add("hidden");
+  arrow.addEventListener("pointerdown", (event) => event.preventDefault());
+  arrow.addEventListener("click", () => stepSlider(bar, side === "less" ? -1 : 1));
+  return arrow;
+}
+
+// The window's scroll bar: the range between an arrow at each end, all in the designed box.
+function scrollBar(c) {
+  const bar = slider(c, "scroll-bar");
+  const parts = document.createDocumentFragment();
+  parts.append(bar, scrollArrow(c, bar, "less"), scrollArrow(c, bar, "more"));
+  return parts;
+}
+
 function edit(c) {
   const element = withFont(placed("input", c, "edit"), c);
   element.type = "text";
@@ -118,7 +154,7 @@ const Makers = {
   PaintBox: paintBox,
   Panel: panel,
   Label: label,
-  ScrollBar: (c) => slider(c, "scroll-bar"),
+  ScrollBar: scrollBar,
   Edit: edit,
   Button: button,
   TrackBar: (c) => slider(c, "track-bar"),
@@ -129,7 +165,8 @@ const Makers = {
 // Drawn elements lie beneath the windowed controls of the same parent, whatever their order.
 export const PlainKinds = new Set(["Shape", "Picture", "PaintBox", "Label"]);
 
-// Null for what has no element: the window itself and the timers.
+// Null for what has no element: the window itself and the timers. A scroll bar comes as its
+// range and its two arrows, siblings in its parent.
 export function makeControl(c) {
   const make = Makers[c.kind];
   return make ? make(c) : null;
