@@ -403,11 +403,15 @@ test("the track bar has its smallest position at the top, the scroll bars at the
     const bar = page.locator(`[data-control="${c.name}"]`);
     const box = await bar.boundingBox();
     const vertical = c.kind === "TrackBar";
+    // A scroll bar's ends are its arrows, as high as the bar: its track lies between them.
+    const arrow = vertical ? 0 : box.height;
     const ends = [
-      [c.range.min, vertical ? { x: box.width / 2, y: 2 } : { x: 2, y: box.height / 2 }],
+      [c.range.min, vertical ? { x: box.width / 2, y: 2 } : { x: arrow + 2, y: box.height / 2 }],
       [
         c.range.max,
-        vertical ? { x: box.width / 2, y: box.height - 2 } : { x: box.width - 2, y: box.height / 2 },
+        vertical
+          ? { x: box.width / 2, y: box.height - 2 }
+          : { x: box.width - arrow - 2, y: box.height / 2 },
       ],
     ];
     for (const [value, position] of ends) {
