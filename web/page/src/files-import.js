@@ -1,7 +1,8 @@
 // Reading a CSV file into the core. The size is checked before a byte is read, against the
 // core's own limit for a table, with the core's own words; the bytes go to the core as they are
-// in the file, through the module's memory: a text passed as a string argument would be copied
-// onto the module's small stack, which a table of a few hundred kilobytes overflows.
+// in the file, through the module's memory: a text passed as a string argument is copied onto
+// the module's stack with room for four bytes a character, and a table of a megabyte and a half
+// overflows its five megabytes, corrupting the memory beside it.
 
 import { DS_OK } from "./core.js";
 import { filesText, showFilesError } from "./files-texts.js";

@@ -134,9 +134,10 @@ export async function windowPicture(doc, frame, width, height) {
   return out;
 }
 
-// What a browser that will not draw the elements still allows: the window's ground, its pictures
-// and canvases at their places, and every text the elements show, in their fonts and colours,
-// at the top left of its element. No borders, no shading, no form control's own look.
+// What a browser that will not draw the elements still allows: the window's ground, the fill of
+// each shape and panel, its pictures and canvases at their places, and every text the elements
+// show, in their fonts and colours, at the top left of its element. No borders, no shading, no
+// form control's own look.
 export function plainWindowPicture(doc, frame, width, height) {
   const out = doc.createElement("canvas");
   out.width = width;
@@ -144,6 +145,12 @@ export function plainWindowPicture(doc, frame, width, height) {
   const context = out.getContext("2d");
   context.fillStyle = getComputedStyle(frame).backgroundColor;
   context.fillRect(0, 0, width, height);
+  for (const element of frame.querySelectorAll(".shape, .panel")) {
+    if (!filesElementShown(element)) continue;
+    const { left, top, width: across, height: down } = filesPlaceInFrame(frame, element);
+    context.fillStyle = getComputedStyle(element).backgroundColor;
+    context.fillRect(left, top, across, down);
+  }
   filesDrawAtPlace(context, frame, frame.querySelectorAll("img, canvas"));
   context.textBaseline = "top";
   for (const element of frame.querySelectorAll("*")) {

@@ -364,6 +364,72 @@ test("the window's PNG is the window and its column as shown, the canvases in pl
   await closeFilesPage(session);
 });
 
+test("where the browser will not read back its drawing of the elements, the window's PNG is composed", async () => {
+  const session = await openFilesPage();
+  const { page } = session;
+  await runCurve(page, 300);
+  // As a browser that taints a canvas with an SVG image's drawing: its pixels cannot be read.
+  await page.evaluate(() => {
+    const read = CanvasRenderingContext2D.prototype.getImageData;
+    CanvasRenderingContext2D.prototype.getImageData = function (...area) {
+      if (this.canvas.width === 1360 && this.canvas.height === 720 && area[2] === 1) {
+        throw new DOMException("tainted", "SecurityError");
+      }
+      return read.apply(this, area);
+    };
+  });
+  const saved = await download(page, "exportWindowPng");
+  assert.equal(saved.name, "fenster.png");
+  const check = await page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${base64}`;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    canvas.getContext("2d").drawImage(image, 0, 0);
+    const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+    const pixel = (x, y) => Array.from(got.data.slice(4 * (y * got.width + x), 4 * (y * got.width + x) + 3));
+    const differing = (name) => {
+      const paint = document.querySelector(`[data-control="${name}"]`);
+      const want = paint.getContext("2d").getImageData(0, 0, paint.width, paint.height).data;
+      let differ = 0;
+      for (let y = 0; y < paint.height; ++y) {
+        for (let x = 0; x < paint.width * 4; ++x) {
+          const at = 4 * ((y + paint.offsetTop) * got.width + paint.offsetLeft) + x;
+          if (got.data[at] !== want[4 * y * paint.width + x]) ++differ;
+        }
+      }
+      return differ;
+    };
+    // The sliders' panel, in window pixels: a point of its ground between its controls.
+    const panel = document.querySelector('[data-control="Panel2"]');
+    const fill = getComputedStyle(panel).backgroundColor.match(/\d+/g).map(Number);
+    // A slider's label: white text on the panel's slate ground.
+    const label = document.querySelector('[data-control="Label1"]');
+    const origin = document.getElementById("window").getBoundingClientRect();
+    const box = label.getBoundingClientRect();
+    let white = 0;
+    for (let y = Math.floor(box.top - origin.top); y < box.bottom - origin.top; ++y) {
+      for (let x = Math.floor(box.left - origin.left); x < box.right - origin.left; ++x) {
+        if (pixel(x, y).every((value) => value > 240)) ++white;
+      }
+    }
+    return {
+      size: [got.width, got.height],
+      chart: differing("PaintBox2"),
+      scene: differing("PaintBox1"),
+      panelGround: [pixel(panel.offsetLeft + 3, panel.offsetTop + panel.offsetHeight - 3), fill],
+      labelPixels: white,
+    };
+  }, saved.bytes.toString("base64"));
+  assert.deepEqual(check.size, [1360, 720]);
+  assert.deepEqual([check.chart, check.scene], [0, 0], "the canvases at their places");
+  assert.deepEqual(check.panelGround[0], check.panelGround[1], "the panels' fill");
+  assert.ok(check.labelPixels > 20, `the label's text: ${check.labelPixels} pixels`);
+  await closeFilesPage(session);
+});
+
 test("a table the core refuses shows the core's reason in the error box, in either language", async () => {
   const reason =
     "Zeile %1: die Kopfzeile nennt weder die Spalten tick, velocity_chart_units und sigma_chart_units noch " +
@@ -419,6 +485,25 @@ test("a file over the core's table size is refused unread; one at that size is r
     assert.equal(await errorShown(page), empty, "the core reads a file of its limit");
     await closeFilesPage(session);
   }
+});
+
+test("a table of megabytes, more than a string argument may carry, is imported whole", async () => {
+  const session = await openFilesPage();
+  const { page } = session;
+  const outcome = await page.evaluate(async () => {
+    const rows = ["tick;time_periods;velocity_chart_units;sigma_chart_units"];
+    for (let k = 0; k < 99000; ++k) rows.push(`${1 + (k % 800)};0,5;${(k % 41) - 20},5;2`);
+    const file = new File([rows.join("\n")], "large.csv");
+    return { size: file.size, done: await window.doppelsternTest.files.importFile(file) };
+  });
+  // A string argument takes four bytes a character of the module's five megabytes of stack.
+  assert.ok(outcome.size * 4 > 5 * 2 ** 20, `${outcome.size} bytes`);
+  assert.deepEqual(outcome.done, { outcome: "imported", observations: true });
+  assert.equal(await ask(page, "observationCount"), 99000);
+  const csv = await ask(page, "observationsCsv", 0);
+  // The first row as the core writes it back: the time from its tick, the rest as read.
+  assert.equal(csv.split("\n")[1], "1;0,004;-20,5;2");
+  await closeFilesPage(session);
 });
 
 test("one import at a time: a second one while a file is read is turned away", async () => {
