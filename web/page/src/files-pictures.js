@@ -119,7 +119,8 @@ function filesDrawAtPlace(context, frame, elements) {
 // elements into a canvas that can still be read (a tainted canvas gives no PNG).
 export async function windowPicture(doc, frame, width, height) {
   const image = new Image();
-  image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(filesWindowSvg(doc, frame, width, height))}`;
+  const svg = filesWindowSvg(doc, frame, width, height);
+  image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
   await image.decode();
   const out = doc.createElement("canvas");
   out.width = width;

@@ -364,7 +364,7 @@ test("the window's PNG is the window and its column as shown, the canvases in pl
   await closeFilesPage(session);
 });
 
-test("where the browser will not read back its drawing of the elements, the window's PNG is composed", async () => {
+test("where the browser will not read back its drawing of the elements, the window PNG is made", async () => {
   const session = await openFilesPage();
   const { page } = session;
   await runCurve(page, 300);
