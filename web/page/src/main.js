@@ -9,6 +9,7 @@ import { fitToViewport } from "./fit.js";
 import { startSimulation } from "./simulation.js";
 import { makeStatusLine } from "./status.js";
 import { installMarks } from "./marks.js";
+import { installFiles } from "./files.js";
 
 const data = readPageData(document);
 const frame = document.getElementById("window");
@@ -34,3 +35,4 @@ simulation = await startSimulation({
 });
 // The parts beside the designed window start here, each given the simulation and the status line.
 installMarks(simulation, data);
+const files = installFiles(simulation, { data, status, frame });
