@@ -1,10 +1,11 @@
 // A modal box holds the keyboard as the window's message box does: Tab and Shift+Tab go round
 // its own controls and never out of it, and when it closes the focus goes back where it was.
 
-const Focusable = 'button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])';
+const DialogFocusable = 'button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])';
 
-function focusableIn(dialog) {
-  return [...dialog.querySelectorAll(Focusable)].filter((e) => !e.disabled && e.getClientRects().length > 0);
+function focusableInDialog(dialog) {
+  const shown = (e) => !e.disabled && e.getClientRects().length > 0;
+  return [...dialog.querySelectorAll(DialogFocusable)].filter(shown);
 }
 
 export function holdFocusInDialogs(doc) {
@@ -12,7 +13,7 @@ export function holdFocusInDialogs(doc) {
     if (event.key !== "Tab" || event.ctrlKey || event.altKey || event.metaKey) return;
     const dialog = doc.querySelector("dialog[open]:modal");
     if (!dialog) return;
-    const inside = focusableIn(dialog);
+    const inside = focusableInDialog(dialog);
     event.preventDefault();
     if (inside.length === 0) return;
     const at = inside.indexOf(doc.activeElement);

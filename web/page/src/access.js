@@ -9,14 +9,14 @@ import { fillArgs } from "./simulation.js";
 
 // The window translates its screen readers' texts in its own class's context.
 const ReaderContext = "doppelstern::TForm1";
-const Canvases = { chart: "PaintBox2", scene: "PaintBox1" };
+const DescribedCanvases = { chart: "PaintBox2", scene: "PaintBox1" };
 
-function setText(element, attribute, text) {
+function setReaderText(element, attribute, text) {
   if (text) element.setAttribute(attribute, text);
   else element.removeAttribute(attribute);
 }
 
-function nameControls(doc, data, language) {
+function nameControlsForReaders(doc, data, language) {
   const translate = translator(data.english, language, ReaderContext);
   for (const c of data.design.controls) {
     if (!c.accessibleName && !c.accessibleDescription) continue;
@@ -24,10 +24,11 @@ function nameControls(doc, data, language) {
     if (!element) continue;
     const target = focusTarget(element);
     if (target.tagName === "CANVAS" || target.tagName === "IMG") target.setAttribute("role", "img");
-    setText(target, "aria-label", c.accessibleName ? translate(c.accessibleName) : "");
+    setReaderText(target, "aria-label", c.accessibleName ? translate(c.accessibleName) : "");
     // The canvases' descriptions come from the core as soon as it runs.
     if (target.tagName !== "CANVAS") {
-      setText(target, "aria-description", c.accessibleDescription ? translate(c.accessibleDescription) : "");
+      const description = c.accessibleDescription ? translate(c.accessibleDescription) : "";
+      setReaderText(target, "aria-description", description);
     }
   }
 }
@@ -49,13 +50,13 @@ export function installReaders(doc, simulation, data) {
     if (now !== language) {
       language = now;
       described = "";
-      nameControls(doc, data, language);
+      nameControlsForReaders(doc, data, language);
     }
     const json = ask(session);
     if (json === null || json === described) return;
     described = json;
     const views = JSON.parse(json);
-    for (const [view, name] of Object.entries(Canvases)) {
+    for (const [view, name] of Object.entries(DescribedCanvases)) {
       const canvas = doc.querySelector(`[data-control="${name}"]`);
       if (canvas) canvas.setAttribute("aria-description", joinedTexts(views[view], data.english, language));
     }

@@ -46,14 +46,14 @@ export function shortcutName(event) {
   return event.key === "F12" || Object.hasOwn(CommandButtons, event.key) ? event.key : null;
 }
 
-function shownButton(doc, names) {
+function shownCommandButton(doc, names) {
   const buttons = names.map((name) => doc.querySelector(`[data-control="${name}"]`)).filter(Boolean);
   if (buttons.length === 0) return null;
   const first = buttons[0];
   return buttons.length > 1 && first.classList.contains("hidden") ? buttons.at(-1) : first;
 }
 
-function makeHelpLine(doc, column, columnPlace) {
+function makeShortcutHelp(doc, column, columnPlace) {
   const help = doc.createElement("div");
   help.id = "shortcut-help";
   help.hidden = true;
@@ -78,7 +78,7 @@ const ButtonKeys = [
   [ShortcutTexts.ctrlQ, "Control+Q", ["Button2"]],
 ];
 
-function hintButtons(doc, translateDesign, translateKeys) {
+function hintShortcutButtons(doc, translateDesign, translateKeys) {
   for (const [shown, aria, names] of ButtonKeys) {
     for (const name of names) {
       const button = doc.querySelector(`[data-control="${name}"]`);
@@ -90,14 +90,14 @@ function hintButtons(doc, translateDesign, translateKeys) {
 }
 
 export function installShortcuts(doc, simulation, { status, data, column }) {
-  const help = makeHelpLine(doc, column, data.design.column);
+  const help = makeShortcutHelp(doc, column, data.design.column);
   let language = null;
   const translate = () => translator(data.english, simulation.language(), ShortcutContext);
   const showLanguage = () => {
     if (language === simulation.language()) return;
     language = simulation.language();
     help.textContent = translate()(ShortcutTexts.help);
-    hintButtons(doc, translator(data.english, language), translate());
+    hintShortcutButtons(doc, translator(data.english, language), translate());
   };
   showLanguage();
   simulation.onChange(showLanguage);
@@ -124,7 +124,7 @@ export function installShortcuts(doc, simulation, { status, data, column }) {
       help.hidden = !help.hidden;
       return;
     }
-    const button = shownButton(doc, CommandButtons[name]);
+    const button = shownCommandButton(doc, CommandButtons[name]);
     // Without the instruments' column the browser keeps its own saving and printing.
     if (!button) return;
     event.preventDefault();

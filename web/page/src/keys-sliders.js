@@ -33,14 +33,14 @@ export function sliderTarget(kind, key, { value, min, max, largeStep }) {
   return Math.min(max, Math.max(min, value + steps[0] + steps[1] * largeStep));
 }
 
-function sliderKind(element) {
+function sliderKeyKind(element) {
   if (!(element instanceof HTMLInputElement) || element.type !== "range") return null;
   return Object.keys(SliderKeySteps).find((kind) => element.classList.contains(kind)) ?? null;
 }
 
 export function installSliderKeys(doc) {
   doc.addEventListener("keydown", (event) => {
-    const kind = sliderKind(event.target);
+    const kind = sliderKeyKind(event.target);
     if (!kind || event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
     const slider = event.target;
     const target = sliderTarget(kind, event.key, {
