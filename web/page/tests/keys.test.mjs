@@ -291,3 +291,42 @@ test("the sliders' keys move them by one and by the large step, into the core", 
   assert.equal(await page.evaluate(() => globalThis.inputs), 0);
   await page.close();
 });
+
+// The column's export and print come from another part of the page; the keys find them by their
+// designed names whenever they are there, and leave the browser its own keys while they are not.
+test("Ctrl+S and Ctrl+P click the column's Export and Print when they are there", async () => {
+  const page = await openManual();
+  const pressed = async (key) => {
+    await page.evaluate(() => {
+      globalThis.prevented = [];
+      const note = (e) => globalThis.prevented.push(e.defaultPrevented);
+      window.addEventListener("keydown", note, { once: true });
+    });
+    await page.keyboard.press(key);
+    return page.evaluate(() => globalThis.prevented.at(-1));
+  };
+  // Ctrl itself comes first; the letter's keydown is the one that counts.
+  const letter = async (key) => {
+    await page.keyboard.down("Control");
+    const prevented = await pressed(key);
+    await page.keyboard.up("Control");
+    return prevented;
+  };
+  assert.equal(await letter("s"), false, "without Export the browser keeps Ctrl+S");
+  assert.equal(await letter("p"), false, "without Print the browser keeps Ctrl+P");
+  await page.evaluate(() => {
+    globalThis.clicks = [];
+    for (const name of ["Export", "Print"]) {
+      const button = document.createElement("button");
+      button.dataset.control = name;
+      button.addEventListener("click", () => globalThis.clicks.push(name));
+      document.getElementById("instrument-column").append(button);
+    }
+  });
+  assert.equal(await letter("s"), true);
+  assert.equal(await letter("p"), true);
+  await page.locator('[data-control="Edit2"]').focus();
+  assert.equal(await letter("s"), true, "from a text field too");
+  assert.deepEqual(await page.evaluate(() => globalThis.clicks), ["Export", "Print", "Export"]);
+  await page.close();
+});
