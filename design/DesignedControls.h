@@ -50,7 +50,15 @@ struct DesignedControl {
     bool localisedPicture = false; // pictures that carry text come in the window's language
     bool seldomSeen = false;       // pictures decoded only while shown, like the pages
     int interval = 0;              // timers, milliseconds
+    // What a screen reader says for a control whose caption alone does not say it; German, in
+    // the context ScreenReaderContext. Empty for a control that its caption names.
+    const char* accessibleName = "";
+    const char* accessibleDescription = "";
 };
+
+// The translation context of the accessible names and descriptions: the window's own class,
+// where they were first written.
+inline constexpr const char* ScreenReaderContext = "doppelstern::TForm1";
 
 // In the window's stacking order: among the plain elements a later one lies above an earlier one.
 std::span<const DesignedControl> DesignedControls();

@@ -3,6 +3,7 @@
 #include "EditTexts.h"
 #include "PageSession.h"
 #include "PanelJson.h"
+#include "Readings.h"
 #include "Report.h"
 #include "ShownChart.h"
 #include "Text.h"
@@ -442,6 +443,29 @@ int ds_import_csv(ds_session* s, const char* text) {
 }
 const char* ds_panel(ds_session* s) {
     return GuardedText(s, [s] { return doppelstern::page::PanelJson(s->session); });
+}
+
+const char* ds_view_descriptions(ds_session* s) {
+    const auto list = [](const doppelstern::Texts& texts) {
+        std::string json = "[";
+        for (const Text& text : texts) {
+            if (json.size() > 1) {
+                json += ',';
+            }
+            json += doppelstern::page::JsonOf(text);
+        }
+        return json + "]";
+    };
+    try {
+        const PageSession& session = s->session;
+        const doppelstern::ViewDescriptions views = doppelstern::DescribeViews(
+            session.Simulation().Sliders(), session.Running(),
+            session.Simulation().State().SceneRotated, session.Lessons(), session.Numbers());
+        s->text = "{\"chart\":" + list(views.chart) + ",\"scene\":" + list(views.scene) + "}";
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return s->text.c_str();
 }
 
 const char* ds_pointer_readout(ds_session* s, double x, double y) {

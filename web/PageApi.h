@@ -186,6 +186,11 @@ const char* ds_curve_csv(ds_session* session, int decimal_point);
 int ds_import_csv(ds_session* session, const char* text);
 /* The panel as one JSON text (see PanelJson.h); NULL on a failure. */
 const char* ds_panel(ds_session* session);
+/* What a screen reader says the chart and the scene show, as the window describes them, in one
+ * JSON text: {"chart":[...],"scene":[...]}, each a list of texts like the panel's, translated
+ * one by one and joined. It reads only, and leaves the last error as it was, so that a page may
+ * ask for it between a failed call and its error box; NULL only when there is no memory. */
+const char* ds_view_descriptions(ds_session* session);
 
 /* The marks that the page draws over the chart and the scene, in the chart's pixels (x to the
  * right, y down from its top left corner) and the scene's. Each array of numbers begins with

@@ -274,30 +274,20 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::DescribeForScreenReaders() {
-    // What a screen reader says for the controls whose captions alone do not say it; the value
-    // boxes and the options expose their values themselves.
-    const auto describe = [](QWidget* control, const QString& name, const QString& description) {
-        control->setAccessibleName(name);
-        control->setAccessibleDescription(description);
+    // The table names the controls whose captions alone do not say it; the value boxes and the
+    // options expose their values themselves.
+    const auto translated = [](const char* german) {
+        return QCoreApplication::translate(ScreenReaderContext, german);
     };
-    describe(ScrollBar1, tr("Inklinationswinkel"), tr("in Grad, von 0 bis 360"));
-    describe(ScrollBar2, tr("Massenverhältnis Schwarzes Loch zu Stern"), tr("von 3 bis 33"));
-    describe(ScrollBar3, tr("Exzentrizität der Ellipse"), tr("von 0 bis 0,9"));
-    describe(ScrollBar4, tr("Lage der Ellipse, Periastronwinkel"), tr("von 0 bis 360 Grad"));
-    describe(Edit1, tr("Inklinationswinkel in Grad"), QString());
-    describe(Edit2, tr("Massenverhältnis"), QString());
-    describe(Edit3, tr("Exzentrizität"), QString());
-    describe(Edit4, tr("Periastronwinkel"), QString());
-    describe(Button5, tr("edge on"), tr("stellt die Inklination auf 90 Grad"));
-    describe(TrackBar1, tr("Maßstab des Diagramms"), tr("oben der größte"));
-    describe(Button10, tr("Drehen"), tr("dreht die Szene um 90 Grad um die Hochachse"));
-    describe(Button11, tr("Zurückdrehen"), tr("dreht die Szene zurück"));
-    describe(CheckBox1, tr("langsam"), tr("verlangsamt die Simulation"));
-    describe(PaintBox1, tr("Szene"), tr("Stern und Schwarzes Loch auf ihren Bahnen"));
-    describe(PaintBox2, tr("Radialgeschwindigkeit über der Zeit"),
-             tr("positive Werte: Bewegung vom Teleskop weg"));
-    describe(Image5, tr("Infoseite"), QString());
-    describe(Image3, tr("Formelseite"), QString());
+    for (const DesignedControl& c : DesignedControls()) {
+        if (*c.accessibleName == '\0' && *c.accessibleDescription == '\0') {
+            continue;
+        }
+        auto* control = findChild<QWidget*>(QString::fromLatin1(c.name));
+        Q_ASSERT(control != nullptr);
+        control->setAccessibleName(translated(c.accessibleName));
+        control->setAccessibleDescription(translated(c.accessibleDescription));
+    }
     for (QPushButton* button : {Button1, Button2, Button3, Button4, Button7, Button8, Button9}) {
         button->setAccessibleName(button->text());
     }

@@ -96,6 +96,34 @@ TEST(ControlsJson, WritesEveryFieldOfEveryControlAndTheFocusOrder) {
                   "\"focusOrder\":[\"ScrollBar1\",\"Panel1\"]}\n");
 }
 
+// The screen readers' texts follow the other fields, each only where the table has one, so
+// that a control named by its caption carries neither.
+TEST(ControlsJson, WritesAccessibleTextsOnlyWhereTheTableHasThem) {
+    const std::array<DesignedControl, 3> controls{{
+        {.name = "ScrollBar1",
+         .kind = ControlKind::ScrollBar,
+         .parent = "Form1",
+         .accessibleName = "Winkel \"i\"",
+         .accessibleDescription = "von 0 bis 360"},
+        {.name = "Edit1", .kind = ControlKind::Edit, .parent = "Form1", .accessibleName = "Wert"},
+        {.name = "Button1", .kind = ControlKind::Button, .parent = "Form1", .caption = "Start"},
+    }};
+    std::ostringstream out;
+    WriteDesignJson(out, controls, {});
+    const std::string json = out.str();
+    const auto control = [&](std::string_view name) {
+        const std::size_t at = json.find("{\"name\":\"" + std::string(name) + "\"");
+        return json.substr(at, json.find('\n', at) - at);
+    };
+    EXPECT_TRUE(control("ScrollBar1")
+                    .ends_with(",\"interval\":0,\"accessibleName\":\"Winkel \\\"i\\\"\","
+                               "\"accessibleDescription\":\"von 0 bis 360\"},"))
+        << control("ScrollBar1");
+    EXPECT_TRUE(control("Edit1").ends_with(",\"interval\":0,\"accessibleName\":\"Wert\"},"))
+        << control("Edit1");
+    EXPECT_EQ(control("Button1").find("accessible"), std::string::npos) << control("Button1");
+}
+
 TEST(ControlsJson, EveryKindHasItsOwnName) {
     const std::array kinds{ControlKind::Window,    ControlKind::Shape,       ControlKind::Picture,
                            ControlKind::PaintBox,  ControlKind::Panel,       ControlKind::Label,

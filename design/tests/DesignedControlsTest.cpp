@@ -55,5 +55,25 @@ TEST(DesignedControls, SlidersTakeTheModelsRangesAndTheFocusOrderNamesControls) 
     }
 }
 
+// A slider, a value box or a picture has no caption to speak for it: the table names each, and a
+// description only ever adds to a name.
+TEST(DesignedControls, WhatHasNoCaptionHasAnAccessibleName) {
+    int named = 0;
+    for (const DesignedControl& c : DesignedControls()) {
+        const bool silent = c.kind == ControlKind::ScrollBar || c.kind == ControlKind::TrackBar ||
+                            c.kind == ControlKind::Edit || c.kind == ControlKind::PaintBox;
+        if (silent) {
+            EXPECT_STRNE(c.accessibleName, "") << c.name;
+        }
+        if (*c.accessibleDescription != '\0') {
+            EXPECT_STRNE(c.accessibleName, "") << c.name;
+        }
+        named += *c.accessibleName != '\0' ? 1 : 0;
+    }
+    EXPECT_EQ(named, 17);
+    EXPECT_STREQ(Designed("ScrollBar3").accessibleDescription, "von 0 bis 0,9");
+    EXPECT_STREQ(Designed("Button1").accessibleName, "");
+}
+
 } // namespace
 } // namespace doppelstern

@@ -42,7 +42,15 @@ void WriteControl(std::ostream& out, const DesignedControl& c) {
         << ",\"rightAligned\":" << Bool(c.rightAligned) << ",\"checked\":" << Bool(c.checked)
         << ",\"picture\":" << JsonString(c.picture)
         << ",\"localisedPicture\":" << Bool(c.localisedPicture)
-        << ",\"seldomSeen\":" << Bool(c.seldomSeen) << ",\"interval\":" << c.interval << "}";
+        << ",\"seldomSeen\":" << Bool(c.seldomSeen) << ",\"interval\":" << c.interval;
+    // Only where the table has them: most controls are named by their captions.
+    if (*c.accessibleName != '\0') {
+        out << ",\"accessibleName\":" << JsonString(c.accessibleName);
+    }
+    if (*c.accessibleDescription != '\0') {
+        out << ",\"accessibleDescription\":" << JsonString(c.accessibleDescription);
+    }
+    out << "}";
 }
 
 } // namespace

@@ -10,6 +10,7 @@ import { startSimulation } from "./simulation.js";
 import { makeStatusLine } from "./status.js";
 import { installMarks } from "./marks.js";
 import { installFiles } from "./files.js";
+import { installKeyboardAndReaders } from "./keys.js";
 
 const data = readPageData(document);
 const frame = document.getElementById("window");
@@ -36,3 +37,4 @@ simulation = await startSimulation({
 // The parts beside the designed window start here, each given the simulation and the status line.
 installMarks(simulation, data);
 const files = installFiles(simulation, { data, status, frame });
+installKeyboardAndReaders(simulation, { status, data, column, files });
