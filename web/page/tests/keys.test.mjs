@@ -313,7 +313,8 @@ test("Ctrl+S saves the observations or the curve and Ctrl+P prints", async () =>
   assert.equal(await saved(), "beobachtungen.csv", "from a text field too");
   await page.evaluate(() => {
     globalThis.seen = [];
-    window.addEventListener("keydown", (e) => globalThis.seen.push(e.defaultPrevented), { once: true });
+    // Ctrl's own keydown comes first; the letter's is the one that counts.
+    window.addEventListener("keydown", (e) => e.key === "p" && globalThis.seen.push(e.defaultPrevented));
   });
   await page.keyboard.press("Control+p");
   assert.equal(await page.evaluate(() => globalThis.printed), 1);
