@@ -8,6 +8,7 @@ import { applyLanguage, makeLanguageSwitch } from "./language.js";
 import { fitToViewport } from "./fit.js";
 import { startSimulation } from "./simulation.js";
 import { makeStatusLine } from "./status.js";
+import { installColumn } from "./column.js";
 
 const data = readPageData(document);
 const frame = document.getElementById("window");
@@ -32,3 +33,4 @@ simulation = await startSimulation({
   manual: new URLSearchParams(location.search).has("manual"),
 });
 // The parts beside the designed window start here, each given the simulation and the status line.
+installColumn(simulation, status, data);
