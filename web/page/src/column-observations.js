@@ -26,6 +26,24 @@ const BoxButtons = [
   ["Import", "Importieren…"],
   ["Print", "Drucken…"],
 ];
+const FocusOrder = [
+  "Count",
+  "Span",
+  "Sigma",
+  "Seed",
+  "Reroll",
+  "Observe",
+  "Fit",
+  "Clear",
+  "Export",
+  "HideModelCurve",
+  "NewTask",
+  "Resolve",
+  "TaskCode",
+  "LoadTask",
+  "Import",
+  "Print",
+];
 const BoxCaptions = [
   ["CountLabel", "Anzahl N", "Count"],
   ["SpanLabel", "Spanne (P)", "Span"],
@@ -64,8 +82,18 @@ function makeBoxField(doc, name, type) {
   if (type === "decimal") {
     input.inputMode = "decimal";
     input.setAttribute("role", "spinbutton");
+    input.setAttribute("aria-valuemin", name === "Span" ? "0.2" : "0");
+    if (name === "Span") input.setAttribute("aria-valuemax", "3.2");
   }
   return input;
+}
+
+// The column's buttons that wait for something (Auflösen for a task) are disabled as a screen
+// reader and the keyboard know it, and keep out of the tab order, while the designed window's
+// own buttons alone carry the property.
+function setEnabled(button, enabled) {
+  button.setAttribute("aria-disabled", String(!enabled));
+  button.tabIndex = enabled ? 0 : -1;
 }
 
 // A line that would overflow its place (a poor fit of many km/s) is written smaller instead.
@@ -133,7 +161,7 @@ export function makeObservations(doc, column, simulation, status, english, askCo
     controls[name] = button;
   }
   controls.Export.dataset.columnSuffix = " ▼";
-  controls.Resolve.disabled = true;
+  setEnabled(controls.Resolve, false);
 
   const hide = put("HideModelCurve", doc.createElement("label"));
   hide.className = "column-control option";
@@ -145,6 +173,8 @@ export function makeObservations(doc, column, simulation, status, english, askCo
   hideText.dataset.columnText = "Modellkurve ausblenden";
   hide.append(hideBox, hideText);
   controls.HideModelCurve = hideBox;
+  // Tab goes as the eye reads the box, row by row, left to right, as in the desktop's box.
+  for (const name of FocusOrder) box.append(name === "HideModelCurve" ? hide : controls[name]);
   column.append(box);
 
   // ---- what the box shows of the lesson
@@ -160,13 +190,20 @@ export function makeObservations(doc, column, simulation, status, english, askCo
     shownSigma = { text: controls.Sigma.value, value: plan.sigma };
     controls.Seed.value = plan.seed;
     controls.Sigma.setAttribute("aria-valuemax", String(plan.maxSigma));
+    for (const name of ["Span", "Sigma"]) showValueNow(name);
+  }
+  // What a screen reader says the spin boxes hold.
+  function showValueNow(name) {
+    const value = parseDecimal(controls[name].value, BoxDecimals[name].decimals, language);
+    if (Number.isNaN(value)) controls[name].removeAttribute("aria-valuenow");
+    else controls[name].setAttribute("aria-valuenow", String(value));
   }
 
   function show(panel) {
     const units = shown?.physical;
     shown = panel;
     controls.TaskCode.value = panel.task;
-    controls.Resolve.disabled = panel.task === "" || simulation.ended();
+    setEnabled(controls.Resolve, panel.task !== "" && !simulation.ended());
     quality.textContent = coreText(english, language, panel.quality);
     fitOneLine(quality);
     unit.textContent = local(panel.physical ? "km/s" : "Diagrammeinheiten");
@@ -222,7 +259,10 @@ export function makeObservations(doc, column, simulation, status, english, askCo
     return result;
   }
 
-  const click = (name, handler) => controls[name].addEventListener("click", handler);
+  const click = (name, handler) =>
+    controls[name].addEventListener("click", () => {
+      if (controls[name].getAttribute("aria-disabled") !== "true") handler();
+    });
   click("Observe", () => act(withPlan(() => api.observe(s)), { plan: true }));
   click("Fit", () => act(() => api.fit(s)));
   click("Clear", () => act(() => api.clearObservations(s)));
@@ -245,7 +285,9 @@ export function makeObservations(doc, column, simulation, status, english, askCo
       event.preventDefault();
       const next = Math.max(0, value + (event.key === "ArrowUp" ? step : -step));
       controls[name].value = formatDecimal(next, decimals, language);
+      showValueNow(name);
     });
+    controls[name].addEventListener("input", () => showValueNow(name));
   }
 
   return { box, controls, show, showLanguage, showPlan, status };

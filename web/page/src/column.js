@@ -71,6 +71,12 @@ export function installColumn(simulation, status, data) {
   if (globalThis.doppelsternTest) {
     globalThis.doppelsternTest.column = {
       numbers: (name, width) => readNumbers(simulation.core, api[name](s), width),
+      observations() {
+        const count = api.observationCount(s);
+        const at = api.observations(s) >> 3;
+        const heap = simulation.core.HEAPF64;
+        return Array.from({ length: count }, (_, k) => Array.from(heap.subarray(at + 4 * k, at + 4 * k + 4)));
+      },
     };
   }
   return { refresh, panel, box, dialog };

@@ -210,7 +210,7 @@ test("a task made in the page is the program's task of the same code", NeedsProg
   await click(page, "NewTask");
   const code = await page.inputValue(fieldOf("TaskCode"));
   assert.match(code, /^[0-9A-Z]{4}(-[0-9A-Z]{4}){4}$/);
-  assert.equal(await page.locator(fieldOf("Resolve")).isEnabled(), true);
+  assert.equal(await page.locator(fieldOf("Resolve")).getAttribute("aria-disabled"), "false");
   const observed = await page.evaluate(() => window.doppelsternTest.ask("observationsCsv", 1));
   const file = path.join(scratch, "task.csv");
   runProgram(["--task", code, "--export-csv", file]);
@@ -334,7 +334,11 @@ test("the model curve's box hides the curve beside the observations and shows it
 test("Auflösen waits for a task, and a mistyped code is offered again in the dialog", async () => {
   const page = await columnPage("de");
   const resolve = page.locator(fieldOf("Resolve"));
-  assert.equal(await resolve.isEnabled(), false);
+  const resolvable = async () => (await resolve.getAttribute("aria-disabled")) === "false";
+  assert.equal(await resolvable(), false);
+  // Not even a script's click resolves what is not there (the core would refuse it).
+  await page.evaluate(() => document.querySelector('[data-control="Resolve"]').click());
+  assert.equal(await takeError(page), null);
   const typeCode = async (code) => {
     await click(page, "LoadTask");
     const offered = await page.inputValue("#load-task-code");
@@ -346,9 +350,9 @@ test("Auflösen waits for a task, and a mistyped code is offered again in the di
   assert.notEqual(await takeError(page), null);
   assert.equal(await typeCode("ABCD"), "ABCD-EFGH");
   assert.notEqual(await takeError(page), null);
-  assert.equal(await resolve.isEnabled(), false);
+  assert.equal(await resolvable(), false);
   await click(page, "NewTask");
-  assert.equal(await resolve.isEnabled(), true);
+  assert.equal(await resolvable(), true);
   const good = await page.inputValue(fieldOf("TaskCode"));
   // One character changed: the check refuses it, and the task stays.
   const typo = good.slice(0, 3) + (good[3] === "7" ? "8" : "7") + good.slice(4);
@@ -363,7 +367,7 @@ test("Auflösen waits for a task, and a mistyped code is offered again in the di
   await page.locator("#load-task-dialog button[value=cancel]").click();
   assert.equal(await page.inputValue(fieldOf("TaskCode")), good);
   await click(page, "Clear");
-  assert.equal(await resolve.isEnabled(), false);
+  assert.equal(await resolvable(), false);
   await page.close();
 });
 
@@ -399,6 +403,26 @@ test("a system sets the sliders and the scatter's unit; built-in measurements ar
   assert.equal(await unit.textContent(), "Diagrammeinheiten");
   assert.equal(await page.evaluate(() => window.doppelsternTest.ask("observationCount")), 0);
   assert.doesNotMatch((await panelTexts(page)).K.value, /km\/s/);
+  await page.close();
+});
+
+// The box shows the scatter rounded to a tenth in the system's km/s; observing takes the
+// lesson's own value while the box still shows it, and a typed one in km/s.
+test("the scatter keeps its unrounded value in chart units until another is typed", async () => {
+  const page = await columnPage("de");
+  await page.selectOption("#SystemChoice", "3");
+  const plan = await page.evaluate(() => JSON.parse(window.doppelsternTest.ask("panel")).plan);
+  const kmsPerUnit = plan.sigma / 2;
+  assert.notEqual(Math.round(plan.sigma * 10) / 10, plan.sigma, "the scatter in km/s needs rounding");
+  const sigmas = () => page.evaluate(() => window.doppelsternTest.column.observations().map((o) => o[3]));
+  await click(page, "Observe");
+  assert.deepEqual([...new Set(await sigmas())], [2]);
+  await page.fill(fieldOf("Sigma"), "76,2");
+  await click(page, "Observe");
+  const typed = [...new Set(await sigmas())];
+  assert.equal(typed.length, 1);
+  assert.ok(Math.abs(typed[0] - 76.2 / kmsPerUnit) < 1e-9, `${typed[0]} chart units`);
+  assert.equal(await page.inputValue(fieldOf("Sigma")), "76,2");
   await page.close();
 });
 
@@ -444,6 +468,36 @@ test("the language switch puts the column into English and back, numbers include
   await page.waitForFunction(() => document.querySelector('[data-value="K"]').textContent === "24,59");
   assert.equal(await page.inputValue(fieldOf("Span")), "3,0");
   assert.equal(await page.locator(fieldOf("Observe")).textContent(), "Beobachten");
+  await page.close();
+});
+
+test("Tab goes through the column as the desktop's: the system, then the box row by row", async () => {
+  const page = await columnPage("de");
+  await page.focus("#SystemChoice");
+  const order = ["SystemChoice"];
+  for (let k = 0; k < 15; ++k) {
+    await page.keyboard.press("Tab");
+    order.push(await page.evaluate(() => document.activeElement.closest("[data-control]")?.dataset.control));
+  }
+  assert.deepEqual(order, [
+    "SystemChoice",
+    "Count",
+    "Span",
+    "Sigma",
+    "Seed",
+    "Reroll",
+    "Observe",
+    "Fit",
+    "Clear",
+    "Export",
+    "HideModelCurve",
+    "NewTask",
+    // Auflösen waits for a task.
+    "TaskCode",
+    "LoadTask",
+    "Import",
+    "Print",
+  ]);
   await page.close();
 });
 
