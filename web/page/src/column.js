@@ -19,12 +19,33 @@ export function installColumn(simulation, status, data) {
   const dialog = makeTaskDialog(doc, english, simulation.language());
   const box = makeObservations(doc, column, simulation, status, english, (take) => dialog.ask(take));
 
+  // A tick moves the orbit and the curve, never the sliders or the lesson that the panel reads,
+  // while the core's panel costs a millisecond with many observations: after ticks alone the
+  // column only looks, cheaply, whether the markers went with an erased curve or anything else
+  // it can see without the panel moved.
+  let ticksAlone = false;
+  const tick = api.tick;
+  api.tick = (...args) => {
+    ticksAlone = true;
+    return tick(...args);
+  };
+  const stamp = () =>
+    [
+      readNumbers(simulation.core, api.markers(s), 6).length,
+      [0, 1, 2, 3, 4].map((k) => api.slider(s, k)),
+      api.observationCount(s),
+      api.choice(s),
+      api.hasFit(s),
+      simulation.language(),
+    ].join();
+  let shownStamp = "";
   let shownText = null;
   let shownLanguage = null;
   function refresh() {
     const text = api.panel(s);
     const markers = api.panelMarkers(s);
     if (text === null || markers === null) return;
+    shownStamp = stamp();
     const language = simulation.language();
     const both = text + markers;
     if (both === shownText && language === shownLanguage) return;
@@ -42,6 +63,9 @@ export function installColumn(simulation, status, data) {
   // The core keeps a failed call's reason only until its next call: the error box reads it
   // first, then the column asks.
   simulation.onChange(() => {
+    const skip = ticksAlone && api.errorCode(s) === DS_OK && stamp() === shownStamp;
+    ticksAlone = false;
+    if (skip) return;
     if (api.errorCode(s) === DS_OK) refresh();
     else queueMicrotask(refresh);
   });
