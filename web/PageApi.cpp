@@ -1,5 +1,6 @@
 #include "PageApi.h"
 
+#include "ColumnJson.h"
 #include "EditTexts.h"
 #include "PageSession.h"
 #include "PanelJson.h"
@@ -443,6 +444,12 @@ int ds_import_csv(ds_session* s, const char* text) {
 }
 const char* ds_panel(ds_session* s) {
     return GuardedText(s, [s] { return doppelstern::page::PanelJson(s->session); });
+}
+const char* ds_panel_markers(ds_session* s) {
+    return GuardedText(s, [s] { return doppelstern::page::MarkerPanelJson(s->session); });
+}
+const char* ds_measurements_source(ds_session* s) {
+    return GuardedText(s, [s] { return doppelstern::page::MeasurementsSource(s->session); });
 }
 
 const char* ds_view_descriptions(ds_session* s) {

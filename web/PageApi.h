@@ -191,6 +191,12 @@ const char* ds_panel(ds_session* session);
  * one by one and joined. It reads only, and leaves the last error as it was, so that a page may
  * ask for it between a failed call and its error box; NULL only when there is no memory. */
 const char* ds_view_descriptions(ds_session* session);
+/* The markers' rows of the panel and whether they and the help on setting them are shown, as
+ * one JSON text: {"rows":[{"name":...,"value":...}],"rowsShown":...,"helpShown":...}, the texts
+ * as in ds_panel; NULL on a failure. */
+const char* ds_panel_markers(ds_session* session);
+/* The source that shown measurements cite, "" without measurements. */
+const char* ds_measurements_source(ds_session* session);
 
 /* The marks that the page draws over the chart and the scene, in the chart's pixels (x to the
  * right, y down from its top left corner) and the scene's. Each array of numbers begins with

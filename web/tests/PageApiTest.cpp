@@ -7,6 +7,8 @@
 #include "Evaluation.h"
 #include "Fit.h"
 #include "Lesson.h"
+#include "MeasuredData.h"
+#include "MeasuredView.h"
 #include "Orbit.h"
 #include "PageSession.h"
 #include "PanelJson.h"
@@ -908,4 +910,44 @@ TEST(PageApi, EditsFollowTheModelsValues) {
     }
     EXPECT_STREQ(ds_edit_text(s, 4), "");
     EXPECT_STREQ(ds_edit_text(s, -1), "");
+}
+
+// The markers' rows are the lesson's, and the help on setting markers keeps its room only while
+// no pair of markers, no fit and no measurements need it; the fit of measurements takes the
+// rows' room too.
+TEST(PageApi, PanelMarkersFollowTheMarkersAndTheFit) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    const auto markers = [&] { return std::string(ds_panel_markers(s)); };
+    const auto has = [](const std::string& json, const std::string& part) {
+        return json.find(part) != std::string::npos;
+    };
+    const std::string none = markers();
+    for (const PanelValue& row : ReadMarkers(FittingLesson(), NumberFormat{",", "."})) {
+        EXPECT_TRUE(has(none, page::JsonOf(row.value))) << row.name;
+    }
+    EXPECT_TRUE(has(none, "\"rowsShown\":true,\"helpShown\":true"));
+
+    ASSERT_EQ(ds_appear(s), DS_OK);
+    ASSERT_EQ(ds_start(s), DS_OK);
+    ASSERT_EQ(ds_tick(s, 300), DS_OK);
+    ASSERT_EQ(ds_click_chart(s, 40, 100), DS_OK);
+    EXPECT_TRUE(has(markers(), "\"helpShown\":true"));
+    ASSERT_EQ(ds_click_chart(s, 200, 300), DS_OK);
+    const std::string two = markers();
+    EXPECT_TRUE(has(two, "\"rowsShown\":true,\"helpShown\":false"));
+    EXPECT_NE(two, none);
+    ASSERT_EQ(ds_clear_markers(s), DS_OK);
+    EXPECT_EQ(markers(), none);
+
+    ASSERT_EQ(ds_observe(s), DS_OK);
+    ASSERT_EQ(ds_fit(s), DS_OK);
+    EXPECT_TRUE(has(markers(), "\"rowsShown\":true,\"helpShown\":false"));
+
+    EXPECT_STREQ(ds_measurements_source(s), "");
+    ASSERT_EQ(ds_choose_system(s, 1 + int(RealSystems().size())), DS_OK);
+    EXPECT_STREQ(ds_measurements_source(s), CitedSource(Load(BuiltInMeasurementSets()[0])).c_str());
+    EXPECT_TRUE(has(markers(), "\"rowsShown\":true,\"helpShown\":true"));
+    ASSERT_EQ(ds_fit(s), DS_OK) << ds_error_text(s);
+    EXPECT_TRUE(has(markers(), "\"rowsShown\":false,\"helpShown\":false"));
 }

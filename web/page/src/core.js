@@ -85,6 +85,8 @@ const Functions = {
   observationMarks: ["ds_observation_marks", n, [n]],
   modelCurve: ["ds_model_curve", n, [n]],
   setModelCurveHidden: ["ds_set_model_curve_hidden", n, [n, n]],
+  panelMarkers: ["ds_panel_markers", s, [n]],
+  measurementsSource: ["ds_measurements_source", s, [n]],
 };
 
 export function bindCore(core) {

@@ -11,6 +11,7 @@ import { makeStatusLine } from "./status.js";
 import { installMarks } from "./marks.js";
 import { installFiles } from "./files.js";
 import { installKeyboardAndReaders } from "./keys.js";
+import { installColumn } from "./column.js";
 
 const data = readPageData(document);
 const frame = document.getElementById("window");
@@ -35,6 +36,7 @@ simulation = await startSimulation({
   manual: new URLSearchParams(location.search).has("manual"),
 });
 // The parts beside the designed window start here, each given the simulation and the status line.
+installColumn(simulation, status, data);
 installMarks(simulation, data);
 const files = installFiles(simulation, { data, status, frame });
 installKeyboardAndReaders(simulation, { status, data, column, files });
