@@ -79,26 +79,6 @@ const errorShown = (page) =>
   });
 const closeError = (page) => page.evaluate(() => document.getElementById("error-box").close());
 
-// The column's buttons as the column lays them out, for the parts that wire them.
-function addColumnButtons(page) {
-  return page.evaluate(() => {
-    const column = document.getElementById("instrument-column");
-    [
-      ["Export", "Exportieren ▼", 200],
-      ["Import", "Importieren…", 230],
-      ["Print", "Drucken…", 260],
-    ].forEach(([name, caption, top]) => {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.className = "control button";
-      button.dataset.control = name;
-      button.textContent = caption;
-      Object.assign(button.style, { left: "10px", top: `${top}px`, width: "120px", height: "22px" });
-      column.append(button);
-    });
-  });
-}
-
 // A file the page imports, as a picker or a drop hands it over.
 function importText(page, text, name = "table.csv") {
   return page.evaluate(
@@ -257,8 +237,18 @@ test("the chart's and the scene's PNGs are their canvases with each mark layer o
   const chart = await download(page, "exportChartPng");
   assert.equal(chart.name, "diagramm.png");
   await page.evaluate(() => {
+    // What the chart shows: its canvas and the page's marks over it (the observations, the
+    // model curve), then the test's layer.
     const base = document.querySelector('[data-control="PaintBox2"]');
-    const pixels = base.getContext("2d").getImageData(0, 0, base.width, base.height).data;
+    const shown = document.createElement("canvas");
+    shown.width = base.width;
+    shown.height = base.height;
+    const context = shown.getContext("2d");
+    context.drawImage(base, 0, 0);
+    for (const layer of document.querySelectorAll("canvas.marks-layer")) {
+      if (layer.offsetLeft === base.offsetLeft && layer.offsetTop === base.offsetTop) context.drawImage(layer, 0, 0);
+    }
+    const pixels = context.getImageData(0, 0, base.width, base.height).data;
     for (let y = 50; y < 80; ++y) {
       for (let x = 100; x < 140; ++x) pixels.set([255, 0, 0, 255], 4 * (y * base.width + x));
     }
@@ -320,10 +310,23 @@ test("the window's PNG is the window and its column as shown, the canvases in pl
         x >= slider.left && x < slider.right && y >= slider.top && y < slider.bottom;
       // Each paint box's region of the picture against its canvas, byte for byte, but for what
       // lies over it.
+      // A paint box as it shows: its canvas with the page's marks over it.
+      const shownPixels = (canvas) => {
+        const shown = document.createElement("canvas");
+        shown.width = canvas.width;
+        shown.height = canvas.height;
+        const context = shown.getContext("2d");
+        context.drawImage(canvas, 0, 0);
+        for (const layer of document.querySelectorAll("canvas.marks-layer")) {
+          if (layer.offsetLeft === canvas.offsetLeft && layer.offsetTop === canvas.offsetTop)
+            context.drawImage(layer, 0, 0);
+        }
+        return context.getImageData(0, 0, canvas.width, canvas.height).data;
+      };
       const differing = (name) => {
         const canvas = document.querySelector(`[data-control="${name}"]`);
         const { left, top } = box(name);
-        const want = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        const want = shownPixels(canvas);
         let differ = 0;
         for (let y = 0; y < canvas.height; ++y) {
           for (let x = 0; x < canvas.width; ++x) {
@@ -512,7 +515,6 @@ test("one import at a time: a second one while a file is read is turned away", a
   await observe(page, 12);
   const csv = await ask(page, "observationsCsv", 0);
   await page.evaluate(() => window.doppelsternTest.call("clearObservations"));
-  await addColumnButtons(page);
   const outcomes = await page.evaluate(async (csv) => {
     const files = window.doppelsternTest.files;
     const button = document.querySelector('[data-control="Import"]');
@@ -667,7 +669,6 @@ test("the export menu opens under its button, in the page's language, worked by 
     const session = await openFilesPage(language);
     const { page } = session;
     await observe(page);
-    await addColumnButtons(page);
     await page.focus('[data-control="Export"]');
     await page.keyboard.press("Enter");
     const open = await menuState(page);
@@ -675,7 +676,7 @@ test("the export menu opens under its button, in the page's language, worked by 
       expanded: "true",
       popup: "menu",
       focus: texts[0],
-      label: "Exportieren",
+      label: language === "en" ? inEnglish("Exportieren", Translations["doppelstern::ObservationsBox"]) : "Exportieren",
       items: [
         ...texts.slice(0, 5).map((text) => ["menuitem", text, null]),
         ["menuitemcheckbox", texts[5], "false"],
@@ -723,7 +724,6 @@ test("the export menu opens under its button, in the page's language, worked by 
 test("Importieren… opens a CSV file picker", async () => {
   const session = await openFilesPage();
   const { page } = session;
-  await addColumnButtons(page);
   const [chooser] = await Promise.all([
     page.waitForEvent("filechooser"),
     page.click('[data-control="Import"]'),
@@ -759,7 +759,6 @@ test("the printed page holds the head, the marked chart, the summary and the pan
   await runCurve(page, 300);
   await page.evaluate(() => window.doppelsternTest.call("stop"));
   await observe(page);
-  await addColumnButtons(page);
   await page.evaluate(() => {
     const column = document.getElementById("instrument-column");
     const panel = document.createElement("div");
