@@ -204,8 +204,8 @@
     </message>
     <message>
         <location filename="../../lesson/Csv.cpp" line="174" />
-        <location filename="../../lesson/MeasuredCsv.cpp" line="183" />
-        <location filename="../../lesson/MeasuredCsv.cpp" line="213" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="186" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="216" />
         <source>Die Datei ist leer</source>
         <translation>The file is empty</translation>
     </message>
@@ -216,13 +216,13 @@
     </message>
     <message>
         <location filename="../../lesson/Csv.cpp" line="195" />
-        <location filename="../../lesson/MeasuredCsv.cpp" line="102" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="105" />
         <source>Zeile %1: %2 Felder statt %3</source>
         <translation>Line %1: %2 fields instead of %3</translation>
     </message>
     <message>
         <location filename="../../lesson/Csv.cpp" line="203" />
-        <location filename="../../lesson/MeasuredCsv.cpp" line="132" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="135" />
         <source>Zeile %1: "%2" ist keine Zahl</source>
         <translation>Line %1: "%2" is not a number</translation>
     </message>
@@ -257,42 +257,42 @@
         <translation>The file holds no observations</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredCsv.cpp" line="111" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="114" />
         <source>Zeile %1: die Unsicherheit ist nicht größer als 0</source>
         <translation>Line %1: the uncertainty is not greater than 0</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredCsv.cpp" line="126" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="129" />
         <source>Zeile %1: "%2" hat ein Dezimalkomma; Messungen schreiben den Dezimalpunkt</source>
         <translation>Line %1: "%2" has a decimal comma; measurements are written with a decimal point</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredCsv.cpp" line="140" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="143" />
         <source>Zeile %1: das Instrument fehlt</source>
         <translation>Line %1: the instrument is missing</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredCsv.cpp" line="146" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="149" />
         <source>Zeile %1: der Name des Instruments enthält ein Steuerzeichen</source>
         <translation>Line %1: the instrument's name contains a control character</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredCsv.cpp" line="153" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="156" />
         <source>Zeile %1: mehr als %2 Instrumente</source>
         <translation>Line %1: more than %2 instruments</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredCsv.cpp" line="171" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="174" />
         <source>Zeile %1: die Kopfzeile nennt weder die Spalten tick, velocity_chart_units und sigma_chart_units noch time_days, rv_kms und sigma_kms (oder rv_ms und sigma_ms)</source>
         <translation>Line %1: the header names neither the columns tick, velocity_chart_units and sigma_chart_units nor time_days, rv_kms and sigma_kms (or rv_ms and sigma_ms)</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredCsv.cpp" line="189" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="192" />
         <source>Zeile %1: die Kopfzeile nennt nicht die Spalten time_days, rv_kms und sigma_kms (oder rv_ms und sigma_ms)</source>
         <translation>Line %1: the header does not name the columns time_days, rv_kms and sigma_kms (or rv_ms and sigma_ms)</translation>
     </message>
     <message>
-        <location filename="../../lesson/MeasuredCsv.cpp" line="203" />
+        <location filename="../../lesson/MeasuredCsv.cpp" line="206" />
         <source>Die Datei enthält keine Messungen</source>
         <translation>The file holds no measurements</translation>
     </message>
@@ -324,115 +324,127 @@
         <translation>Radial velocities in binary star systems</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="90" />
+        <location filename="../../design/DesignedControls.cpp" line="103" />
         <source>Inklinationswinkel</source>
         <translation>Inclination</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="97" />
+        <location filename="../../design/DesignedControls.cpp" line="110" />
         <source>( Grad )</source>
         <translation>( deg )</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="103" />
+        <location filename="../../design/DesignedControls.cpp" line="116" />
         <source>Massenverhältnis (SL / Stern)</source>
         <translation>Mass ratio (BH / star)</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="110" />
+        <location filename="../../design/DesignedControls.cpp" line="123" />
         <source>Exzentrizität der Ellipse</source>
         <translation>Eccentricity of the ellipse</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="117" />
+        <location filename="../../design/DesignedControls.cpp" line="130" />
         <source>Lage der Ellipse ( Periastronwinkel )</source>
         <translation>Orientation ( periastron angle )</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="166" />
+        <location filename="../../design/DesignedControls.cpp" line="193" />
         <source>edge on</source>
         <translation>edge on</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="173" />
+        <location filename="../../design/DesignedControls.cpp" line="203" />
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="179" />
+        <location filename="../../design/DesignedControls.cpp" line="209" />
         <source>Weiter</source>
         <translation>Continue</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="186" />
+        <location filename="../../design/DesignedControls.cpp" line="216" />
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="192" />
+        <location filename="../../design/DesignedControls.cpp" line="222" />
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="198" />
+        <location filename="../../design/DesignedControls.cpp" line="228" />
         <source>Formeln</source>
         <translation>Formulas</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="204" />
+        <location filename="../../design/DesignedControls.cpp" line="234" />
         <source>Ende</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="229" />
+        <location filename="../../design/DesignedControls.cpp" line="261" />
         <source>Bahnkurven</source>
         <translation>Orbits</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="236" />
+        <location filename="../../design/DesignedControls.cpp" line="268" />
         <source>Szene um 90° um Hochachse</source>
         <translation>Turn scene 90° about its axis</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="250" />
+        <location filename="../../design/DesignedControls.cpp" line="282" />
         <source>Simulation</source>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="257" />
+        <location filename="../../design/DesignedControls.cpp" line="289" />
         <source>sichtbar</source>
         <translation>visible</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="264" />
+        <location filename="../../design/DesignedControls.cpp" line="296" />
         <source>unsichtbar</source>
         <translation>invisible</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="270" />
+        <location filename="../../design/DesignedControls.cpp" line="302" />
         <source>Zurückdrehen</source>
         <translation>Turn back</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="277" />
+        <location filename="../../design/DesignedControls.cpp" line="311" />
         <source>Drehen</source>
         <translation>Turn</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="283" />
+        <location filename="../../design/DesignedControls.cpp" line="320" />
         <source>langsam</source>
         <translation>slow</translation>
     </message>
     <message>
-        <location filename="../../design/DesignedControls.cpp" line="311" />
+        <location filename="../../design/DesignedControls.cpp" line="353" />
         <source>Zurück</source>
         <translation>Back</translation>
     </message>
     <message>
+        <location filename="../../design/PageTexts.h" line="12" />
         <source>kleiner</source>
         <translation>smaller</translation>
     </message>
     <message>
+        <location filename="../../design/PageTexts.h" line="14" />
+        <source>Die Simulation ist beendet. Die Seite kann geschlossen werden.</source>
+        <translation>The simulation has ended. The page may be closed.</translation>
+    </message>
+    <message>
+        <location filename="../../design/PageTexts.h" line="15" />
+        <source>Angehalten, solange die Seite verborgen ist.</source>
+        <translation>Paused while the page is hidden.</translation>
+    </message>
+    <message>
+        <location filename="../../design/PageTexts.h" line="13" />
         <source>größer</source>
         <translation>larger</translation>
     </message>
@@ -1021,122 +1033,122 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::ObservationDesk</name>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="93" />
+        <location filename="../instruments/ObservationDesk.cpp" line="94" />
         <source>Aufgabe laden</source>
         <translation>Load task</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="93" />
+        <location filename="../instruments/ObservationDesk.cpp" line="94" />
         <source>Code der Aufgabe:</source>
         <translation>Code of the task:</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="103" />
+        <location filename="../instruments/ObservationDesk.cpp" line="104" />
         <source>Beobachtungen importieren</source>
         <translation>Import observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="103" />
-        <location filename="../instruments/ObservationDesk.cpp" line="133" />
-        <location filename="../instruments/ObservationDesk.cpp" line="515" />
-        <location filename="../instruments/ObservationDesk.cpp" line="517" />
+        <location filename="../instruments/ObservationDesk.cpp" line="104" />
+        <location filename="../instruments/ObservationDesk.cpp" line="134" />
+        <location filename="../instruments/ObservationDesk.cpp" line="486" />
+        <location filename="../instruments/ObservationDesk.cpp" line="488" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="108" />
+        <location filename="../instruments/ObservationDesk.cpp" line="109" />
         <source>Messungen importiert: %1 aus %2</source>
         <translation>Measurements imported: %1 from %2</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="112" />
+        <location filename="../instruments/ObservationDesk.cpp" line="113" />
         <source>Beobachtungen importiert: %1 aus %2</source>
         <translation>Observations imported: %1 from %2</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="133" />
+        <location filename="../instruments/ObservationDesk.cpp" line="134" />
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="134" />
-        <location filename="../instruments/ObservationDesk.cpp" line="515" />
+        <location filename="../instruments/ObservationDesk.cpp" line="135" />
+        <location filename="../instruments/ObservationDesk.cpp" line="486" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="136" />
-        <location filename="../instruments/ObservationDesk.cpp" line="517" />
+        <location filename="../instruments/ObservationDesk.cpp" line="137" />
+        <location filename="../instruments/ObservationDesk.cpp" line="488" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="138" />
+        <location filename="../instruments/ObservationDesk.cpp" line="139" />
         <source>Diagramm als PNG…</source>
         <translation>Chart as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="140" />
+        <location filename="../instruments/ObservationDesk.cpp" line="141" />
         <source>Szene als PNG…</source>
         <translation>Scene as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="142" />
+        <location filename="../instruments/ObservationDesk.cpp" line="143" />
         <source>Fenster als PNG…</source>
         <translation>Window as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="145" />
+        <location filename="../instruments/ObservationDesk.cpp" line="146" />
         <source>CSV mit Dezimalpunkt und Komma</source>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="197" />
+        <location filename="../instruments/ObservationDesk.cpp" line="198" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="197" />
+        <location filename="../instruments/ObservationDesk.cpp" line="198" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="286" />
+        <location filename="../instruments/ObservationDesk.cpp" line="287" />
         <source>%1: %2 Messungen aus %3</source>
         <translation>%1: %2 measurements from %3</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="395" />
+        <location filename="../instruments/ObservationDesk.cpp" line="366" />
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="400" />
+        <location filename="../instruments/ObservationDesk.cpp" line="371" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="449" />
+        <location filename="../instruments/ObservationDesk.cpp" line="420" />
         <source>%1 Messungen aus %2</source>
         <translation>%1 measurements from %2</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="467" />
+        <location filename="../instruments/ObservationDesk.cpp" line="438" />
         <source>System: %1</source>
         <translation>System: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="469" />
+        <location filename="../instruments/ObservationDesk.cpp" line="440" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="455" />
+        <location filename="../instruments/ObservationDesk.cpp" line="426" />
         <source>N = %1, Spanne %2 P, σ = %3 %4, Startwert %5</source>
         <translation>N = %1, span %2 P, σ = %3 %4, seed %5</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="487" />
+        <location filename="../instruments/ObservationDesk.cpp" line="458" />
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
     </message>
@@ -1190,78 +1202,78 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
     </message>
     <message>
         <location filename="../instruments/ObservationsBox.cpp" line="63" />
-        <location filename="../instruments/ObservationsBox.cpp" line="79" />
+        <location filename="../instruments/ObservationsBox.cpp" line="80" />
         <source>Code der Aufgabe</source>
         <translation>Code of the task</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="65" />
-        <location filename="../instruments/ObservationsBox.cpp" line="81" />
+        <location filename="../instruments/ObservationsBox.cpp" line="66" />
+        <location filename="../instruments/ObservationsBox.cpp" line="82" />
         <source>Exportieren</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="71" />
+        <location filename="../instruments/ObservationsBox.cpp" line="72" />
         <source>Importieren…</source>
         <translation>Import…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="72" />
+        <location filename="../instruments/ObservationsBox.cpp" line="73" />
         <source>Drucken…</source>
         <translation>Print…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="75" />
+        <location filename="../instruments/ObservationsBox.cpp" line="76" />
         <source>Anzahl der Beobachtungen</source>
         <translation>Number of observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="76" />
+        <location filename="../instruments/ObservationsBox.cpp" line="77" />
         <source>Zeitspanne in Perioden</source>
         <translation>Time span in periods</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="77" />
+        <location filename="../instruments/ObservationsBox.cpp" line="78" />
         <source>Streuung der Messungen</source>
         <translation>Scatter of the measurements</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="78" />
+        <location filename="../instruments/ObservationsBox.cpp" line="79" />
         <source>Startwert des Zufallsgenerators</source>
         <translation>Seed of the random generator</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="80" />
+        <location filename="../instruments/ObservationsBox.cpp" line="81" />
         <source>Güte der Modellkurve</source>
         <translation>Quality of the model curve</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="88" />
+        <location filename="../instruments/ObservationsBox.cpp" line="89" />
         <source>Beobachtungen</source>
         <translation>Observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="89" />
+        <location filename="../instruments/ObservationsBox.cpp" line="90" />
         <source>Anzahl N</source>
         <translation>Number N</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="91" />
+        <location filename="../instruments/ObservationsBox.cpp" line="92" />
         <source>Spanne (P)</source>
         <translation>Span (P)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="93" />
+        <location filename="../instruments/ObservationsBox.cpp" line="94" />
         <source>Streuung σ</source>
         <translation>Scatter σ</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="96" />
+        <location filename="../instruments/ObservationsBox.cpp" line="97" />
         <source>Startwert</source>
         <translation>Seed</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationsBox.cpp" line="107" />
+        <location filename="../instruments/ObservationsBox.cpp" line="108" />
         <source>Code</source>
         <translation>Code</translation>
     </message>
@@ -1269,142 +1281,142 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::TForm1</name>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="283" />
+        <location filename="../../design/DesignedControls.cpp" line="146" />
         <source>Inklinationswinkel</source>
         <translation>Inclination</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="285" />
+        <location filename="../../design/DesignedControls.cpp" line="165" />
         <source>Exzentrizität der Ellipse</source>
         <translation>Eccentricity of the ellipse</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="291" />
+        <location filename="../../design/DesignedControls.cpp" line="195" />
         <source>edge on</source>
         <translation>edge on</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="294" />
+        <location filename="../../design/DesignedControls.cpp" line="305" />
         <source>Zurückdrehen</source>
         <translation>Turn back</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="293" />
+        <location filename="../../design/DesignedControls.cpp" line="313" />
         <source>Drehen</source>
         <translation>Turn</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="295" />
+        <location filename="../../design/DesignedControls.cpp" line="322" />
         <source>langsam</source>
         <translation>slow</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="283" />
+        <location filename="../../design/DesignedControls.cpp" line="147" />
         <source>in Grad, von 0 bis 360</source>
         <translation>in degrees, from 0 to 360</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="284" />
+        <location filename="../../design/DesignedControls.cpp" line="139" />
         <source>Massenverhältnis Schwarzes Loch zu Stern</source>
         <translation>Mass ratio black hole to star</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="284" />
+        <location filename="../../design/DesignedControls.cpp" line="140" />
         <source>von 3 bis 33</source>
         <translation>from 3 to 33</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="285" />
+        <location filename="../../design/DesignedControls.cpp" line="166" />
         <source>von 0 bis 0,9</source>
         <translation>from 0 to 0.9</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="286" />
+        <location filename="../../design/DesignedControls.cpp" line="180" />
         <source>Lage der Ellipse, Periastronwinkel</source>
         <translation>Orientation of the ellipse, periastron angle</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="286" />
+        <location filename="../../design/DesignedControls.cpp" line="181" />
         <source>von 0 bis 360 Grad</source>
         <translation>from 0 to 360 degrees</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="287" />
+        <location filename="../../design/DesignedControls.cpp" line="153" />
         <source>Inklinationswinkel in Grad</source>
         <translation>Inclination in degrees</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="288" />
+        <location filename="../../design/DesignedControls.cpp" line="159" />
         <source>Massenverhältnis</source>
         <translation>Mass ratio</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="289" />
+        <location filename="../../design/DesignedControls.cpp" line="173" />
         <source>Exzentrizität</source>
         <translation>Eccentricity</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="290" />
+        <location filename="../../design/DesignedControls.cpp" line="188" />
         <source>Periastronwinkel</source>
         <translation>Periastron angle</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="291" />
+        <location filename="../../design/DesignedControls.cpp" line="197" />
         <source>stellt die Inklination auf 90 Grad</source>
         <translation>sets the inclination to 90 degrees</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="292" />
+        <location filename="../../design/DesignedControls.cpp" line="242" />
         <source>Maßstab des Diagramms</source>
         <translation>Scale of the chart</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="292" />
+        <location filename="../../design/DesignedControls.cpp" line="243" />
         <source>oben der größte</source>
         <translation>largest at the top</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="293" />
+        <location filename="../../design/DesignedControls.cpp" line="315" />
         <source>dreht die Szene um 90 Grad um die Hochachse</source>
         <translation>turns the scene by 90 degrees about its vertical axis</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="294" />
+        <location filename="../../design/DesignedControls.cpp" line="306" />
         <source>dreht die Szene zurück</source>
         <translation>turns the scene back</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="295" />
+        <location filename="../../design/DesignedControls.cpp" line="324" />
         <source>verlangsamt die Simulation</source>
         <translation>slows the simulation down</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="296" />
+        <location filename="../../design/DesignedControls.cpp" line="52" />
         <source>Szene</source>
         <translation>Scene</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="296" />
+        <location filename="../../design/DesignedControls.cpp" line="54" />
         <source>Stern und Schwarzes Loch auf ihren Bahnen</source>
         <translation>Star and black hole on their orbits</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="297" />
+        <location filename="../../design/DesignedControls.cpp" line="66" />
         <source>Radialgeschwindigkeit über der Zeit</source>
         <translation>Radial velocity over time</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="298" />
+        <location filename="../../design/DesignedControls.cpp" line="68" />
         <source>positive Werte: Bewegung vom Teleskop weg</source>
         <translation>positive values: motion away from the telescope</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="299" />
+        <location filename="../../design/DesignedControls.cpp" line="333" />
         <source>Infoseite</source>
         <translation>Info page</translation>
     </message>
     <message>
-        <location filename="../window/Unit1Design.cpp" line="300" />
+        <location filename="../../design/DesignedControls.cpp" line="348" />
         <source>Formelseite</source>
         <translation>Formula page</translation>
     </message>

@@ -29,6 +29,8 @@ ENGLISH = {
         "Name: ______________________________   Date: ________________",
     "aus den Reglern": "from the sliders",
     "kleiner": "smaller",
+    "Die Simulation ist beendet. Die Seite kann geschlossen werden.": "The simulation has ended. The page may be closed.",
+    "Angehalten, solange die Seite verborgen ist.": "Paused while the page is hidden.",
     "größer": "larger",
     "Marker auf der Kurve": "Markers on the curve",
     "Anpassung": "Fit",

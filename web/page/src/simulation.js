@@ -34,13 +34,11 @@ export const RunControls = [
 const Edits = ["Edit1", "Edit2", "Edit3", "Edit4"];
 // The separators of the edits' numbers: decimal and group.
 const NumberFormats = { de: [",", "."], en: [".", ","] };
-// The page's own lines, which the window has no need of.
+// The page's own lines, which the window has no need of (German; English from the translation
+// file, where design/PageTexts.h keeps them).
 export const Notes = {
-  ended: {
-    de: "Die Simulation ist beendet. Die Seite kann geschlossen werden.",
-    en: "The simulation has ended. The page may be closed.",
-  },
-  hidden: { de: "Angehalten, solange die Seite verborgen ist.", en: "Paused while the page is hidden." },
+  ended: "Die Simulation ist beendet. Die Seite kann geschlossen werden.",
+  hidden: "Angehalten, solange die Seite verborgen ist.",
 };
 // The window's error box is titled with the program's name.
 const ErrorTitle = "Doppelstern";
@@ -152,7 +150,8 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     Edits.forEach((name, id) => {
       input(name).value = api.editText(s, id);
     });
-    note.textContent = ended ? Notes.ended[current] : hiddenPause ? Notes.hidden[current] : "";
+    const line = ended ? Notes.ended : hiddenPause ? Notes.hidden : "";
+    note.textContent = line && translator(data.english, current, "Design")(line);
   }
 
   // The page's other parts (the instruments, the marks) show what concerns them after every call.
