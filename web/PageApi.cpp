@@ -1,6 +1,7 @@
 #include "PageApi.h"
 
 #include "ColumnJson.h"
+#include "Csv.h"
 #include "EditTexts.h"
 #include "PageSession.h"
 #include "PanelJson.h"
@@ -9,6 +10,7 @@
 #include "ShownChart.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -450,6 +452,19 @@ const char* ds_panel_markers(ds_session* s) {
 }
 const char* ds_measurements_source(ds_session* s) {
     return GuardedText(s, [s] { return doppelstern::page::MeasurementsSource(s->session); });
+}
+
+int ds_measurements_shown(const ds_session* s) {
+    return s->session.Lessons().Measurements() ? 1 : 0;
+}
+
+int ds_check_table_size(ds_session* s, double bytes) {
+    return Guarded(s, [bytes] {
+        if (!(bytes >= 0)) {
+            throw doppelstern::page::BadArgument("a table's size is a count of bytes");
+        }
+        doppelstern::CheckTableSize(static_cast<std::uint64_t>(std::min(bytes, 1e18)));
+    });
 }
 
 const char* ds_view_descriptions(ds_session* s) {

@@ -197,6 +197,12 @@ const char* ds_view_descriptions(ds_session* session);
 const char* ds_panel_markers(ds_session* session);
 /* The source that shown measurements cite, "" without measurements. */
 const char* ds_measurements_source(ds_session* session);
+/* 1 while the lesson shows measurements (built in or imported), 0 for the program's own
+ * observations or none. */
+int ds_measurements_shown(const ds_session* session);
+/* Whether a table of `bytes` bytes may be read at all, asked before reading a file: DS_REFUSED,
+ * with the core's reason, for one over the table reader's limit. */
+int ds_check_table_size(ds_session* session, double bytes);
 
 /* The marks that the page draws over the chart and the scene, in the chart's pixels (x to the
  * right, y down from its top left corner) and the scene's. Each array of numbers begins with

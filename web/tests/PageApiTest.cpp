@@ -493,6 +493,40 @@ TEST(PageApi, BadCsvIsRefusedAndChangesNothing) {
     }
 }
 
+// The page learns from the core which kind of table it took, and whether a file may be read at
+// all, rather than knowing the core's rules itself.
+TEST(PageApi, SaysWhetherItShowsMeasurementsAndWhichTablesItReads) {
+    const Session page = NewSession();
+    ds_session* s = page.get();
+    EXPECT_EQ(ds_measurements_shown(s), 0);
+    ASSERT_EQ(ds_set_plan(s, 10, 1, 1, "3") | ds_observe(s), DS_OK);
+    const std::string own = ds_observations_csv(s, 1);
+    EXPECT_EQ(ds_measurements_shown(s), 0) << "the program's own observations";
+    ASSERT_EQ(ds_choose_system(s, 1), DS_OK);
+    ASSERT_EQ(ds_import_csv(s, "time_days,rv_kms,sigma_kms\n0,10,1\n5,20,1\n9,-3,1\n21,4,1\n30,8,"
+                               "1\n44,-6,1\n57,12,1\n"),
+              DS_OK)
+        << ds_error_text(s);
+    EXPECT_EQ(ds_measurements_shown(s), 1) << "published measurements";
+    ASSERT_EQ(ds_import_csv(s, own.c_str()), DS_OK) << ds_error_text(s);
+    EXPECT_EQ(ds_measurements_shown(s), 0) << "observations again";
+    ASSERT_EQ(ds_choose_system(s, page::PageSession::ChoiceCount() - 1), DS_OK);
+    EXPECT_EQ(ds_measurements_shown(s), 1) << "built-in measurements";
+
+    struct SizeCase {
+        double bytes;
+        int status;
+    };
+    for (const SizeCase c :
+         {SizeCase{0, DS_OK}, SizeCase{10'000'000, DS_OK}, SizeCase{10'000'001, DS_REFUSED},
+          SizeCase{1e30, DS_REFUSED}, SizeCase{-1, DS_BAD_ARGUMENT}}) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(ds_check_table_size(s, c.bytes), c.status);
+    }
+    ASSERT_EQ(ds_check_table_size(s, 2e7), DS_REFUSED);
+    EXPECT_STREQ(ds_error_context(s), "Csv");
+}
+
 // Noiseless observations give back the K, e and omega of the sliders that made them.
 TEST(PageApi, FitOfNoiselessObservationsGivesBackTheSliders) {
     for (const SliderPositions sliders :

@@ -75,7 +75,9 @@ const Functions = {
   taskCode: ["ds_task_code", s, [n]],
   observationsCsv: ["ds_observations_csv", s, [n, n]],
   curveCsv: ["ds_curve_csv", s, [n, n]],
-  importCsv: ["ds_import_csv", n, [n, s]],
+  // The table's text as a pointer into the module's memory: a string argument would be copied
+  // onto the module's small stack, which a table of a megabyte overflows.
+  importCsv: ["ds_import_csv", n, [n, n]],
   panel: ["ds_panel", s, [n]],
   pointerReadout: ["ds_pointer_readout", s, [n, n, n]],
   pointerValues: ["ds_pointer_values", n, [n, n, n]],
@@ -87,6 +89,8 @@ const Functions = {
   setModelCurveHidden: ["ds_set_model_curve_hidden", n, [n, n]],
   panelMarkers: ["ds_panel_markers", s, [n]],
   measurementsSource: ["ds_measurements_source", s, [n]],
+  measurementsShown: ["ds_measurements_shown", n, [n]],
+  checkTableSize: ["ds_check_table_size", n, [n, n]],
 };
 
 export function bindCore(core) {

@@ -1,5 +1,5 @@
-// Reading a CSV file into the core. The size is checked before a byte is read, against the
-// core's own limit for a table, with the core's own words; the bytes go to the core as they are
+// Reading a CSV file into the core. The core checks the size before a byte is read, and refuses
+// a file over its limit in its own words; the bytes go to the core as they are
 // in the file, through the module's memory: a text passed as a string argument is copied onto
 // the module's stack with room for four bytes a character, and a table of a megabyte and a half
 // overflows its five megabytes, corrupting the memory beside it.
@@ -7,23 +7,11 @@
 import { DS_OK } from "./core.js";
 import { filesText, showFilesError } from "./files-texts.js";
 
-// As the core's table reader: its limit in bytes and in lines, and the text it refuses with.
-export const MaxTableBytes = 10_000_000;
-export const MaxTableRows = 100_000;
-export const TooLargeText =
-  "Die Datei ist zu groß für eine Tabelle der Stunde: gelesen werden bis %1 MB und %2 Zeilen";
-
-export function tooLargeMessage(data, language) {
-  const args = [String(MaxTableBytes / 1_000_000), String(MaxTableRows)];
-  return filesText(data, language, TooLargeText, args, "Csv");
-}
-
 export function unreadableMessage(data, language, name, why) {
   return filesText(data, language, "%1 kann nicht gelesen werden: %2", [name, why], "DataFiles");
 }
 
-export function bindImport(core) {
-  const importCsv = core.cwrap("ds_import_csv", "number", ["number", "number"]);
+export function bindImport(core, importCsv) {
   return (session, bytes) => {
     const at = core._malloc(bytes.length + 1);
     core.HEAPU8.set(bytes, at);
@@ -36,33 +24,11 @@ export function bindImport(core) {
   };
 }
 
-// The separator of a header line, as the core finds it.
-function csvHeaderSeparator(header) {
-  if (header.includes(";")) return ";";
-  return header.includes("\t") && !header.includes(",") ? "\t" : ",";
-}
-
-// Whether the core took an imported table for the program's own observations rather than for
-// measurements: as it decides, by a column "tick" in the first line that is neither empty nor a
-// comment, its names compared without blanks, quotes and case. The core's interface does not say
-// which of the two it took, and the status line says it as the desktop does.
-export function namesObservations(text) {
-  for (const line of text.split("\n")) {
-    const header = line.replace(/^[ \t\r]+|[ \t\r]+$/g, "");
-    if (header === "" || header.startsWith("#")) continue;
-    return header
-      .split(csvHeaderSeparator(header))
-      .map((name) => name.replace(/[ \t"'\r]/g, "").replace(/[A-Z]/g, (c) => c.toLowerCase()))
-      .includes("tick");
-  }
-  return false;
-}
-
 // One import at a time: a second one while a file is still being read is turned away, and the
 // Import button shows it. An import ends as { outcome }, and when the core took the table, with
 // the kind of table it took: { outcome: "imported", observations: true or false }.
 export function makeImporter({ doc, data, simulation, status, setBusy }) {
-  const importBytes = bindImport(simulation.core);
+  const importBytes = bindImport(simulation.core, simulation.api.importCsv);
   let busy = false;
 
   function take(bytes, name) {
@@ -70,7 +36,7 @@ export function makeImporter({ doc, data, simulation, status, setBusy }) {
     const outcome = simulation.act(() => importBytes(simulation.session, bytes));
     if (outcome !== DS_OK) return { outcome: "failed" };
     const count = simulation.api.observationCount(simulation.session);
-    const observations = namesObservations(new TextDecoder().decode(bytes));
+    const observations = !simulation.api.measurementsShown(simulation.session);
     const line = observations ? "Beobachtungen importiert: %1 aus %2" : "Messungen importiert: %1 aus %2";
     status.show(filesText(data, language, line, [String(count), name]));
     return { outcome: "imported", observations };
@@ -82,10 +48,8 @@ export function makeImporter({ doc, data, simulation, status, setBusy }) {
       if (busy) return { outcome: "busy" };
       if (simulation.ended()) return { outcome: "ended" };
       const language = simulation.language();
-      if (file.size > MaxTableBytes) {
-        showFilesError(doc, tooLargeMessage(data, language));
-        return { outcome: "refused" };
-      }
+      const { api, session } = simulation;
+      if (simulation.act(() => api.checkTableSize(session, file.size)) !== DS_OK) return { outcome: "refused" };
       busy = true;
       setBusy(true);
       let bytes;
