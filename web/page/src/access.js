@@ -6,6 +6,7 @@
 import { focusTarget } from "./controls.js";
 import { translator } from "./translate.js";
 import { fillArgs } from "./simulation.js";
+import { readNumbers } from "./core.js";
 
 // The window translates its screen readers' texts in its own class's context.
 const ReaderContext = "doppelstern::TForm1";
@@ -45,7 +46,16 @@ export function installReaders(doc, simulation, data) {
   const ask = simulation.core.cwrap("ds_view_descriptions", "string", ["number"]);
   let language = null;
   let described = "";
-  const follow = () => {
+  // Of what the descriptions tell, ticks can change only whether the run goes on, the turn and the
+  // markers (they go with an erased curve): after ticks alone the core is asked only then.
+  const { api } = simulation;
+  const tickStamp = () =>
+    [api.running(session), api.rotated(session), readNumbers(simulation.core, api.markers(session), 6).length].join();
+  let describedStamp = "";
+  const follow = ({ ticksAlone = false } = {}) => {
+    const stamp = tickStamp();
+    if (ticksAlone && stamp === describedStamp && simulation.language() === language) return;
+    describedStamp = stamp;
     const now = simulation.language();
     if (now !== language) {
       language = now;

@@ -23,12 +23,6 @@ export function installColumn(simulation, status, data) {
   // while the core's panel costs a millisecond with many observations: after ticks alone the
   // column only looks, cheaply, whether the markers went with an erased curve or anything else
   // it can see without the panel moved.
-  let ticksAlone = false;
-  const tick = api.tick;
-  api.tick = (...args) => {
-    ticksAlone = true;
-    return tick(...args);
-  };
   const stamp = () =>
     [
       readNumbers(simulation.core, api.markers(s), 6).length,
@@ -60,14 +54,9 @@ export function installColumn(simulation, status, data) {
     showPanel(panel, json, english, language);
     box.show(json);
   }
-  // The core keeps a failed call's reason only until its next call: the error box reads it
-  // first, then the column asks.
-  simulation.onChange(() => {
-    const skip = ticksAlone && api.errorCode(s) === DS_OK && stamp() === shownStamp;
-    ticksAlone = false;
-    if (skip) return;
-    if (api.errorCode(s) === DS_OK) refresh();
-    else queueMicrotask(refresh);
+  simulation.onChange(({ ticksAlone }) => {
+    if (ticksAlone && stamp() === shownStamp) return;
+    refresh();
   });
 
   panel.choice.addEventListener("change", () => {

@@ -154,25 +154,28 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     note.textContent = line && translator(data.english, current, "Design")(line);
   }
 
-  // The page's other parts (the instruments, the marks) show what concerns them after every call.
+  // The page's other parts (the instruments, the marks) show what concerns them after every call;
+  // they are told whether the call only ran the timer's ticks, which move the orbit and the curve
+  // but leave the sliders and the lesson, so that they may look cheaply whether they need to ask.
   const listeners = [];
-  function afterCall(status) {
+  function afterCall(status, { ticksAlone = false } = {}) {
     paint(DS_SCENE, false);
     paint(DS_CHART_VIEW, false);
     showControls();
     // The error first: the listeners' calls of the core leave a new status behind.
     if (status !== DS_OK) showError();
-    for (const listener of listeners) listener();
+    for (const listener of listeners) listener({ ticksAlone });
     schedule();
   }
 
   // One call of the core, then everything it may have changed shown.
-  function act(call) {
+  function act(call, told = {}) {
     if (ended) return DS_OK;
     const status = call();
-    afterCall(status);
+    afterCall(status, told);
     return status;
   }
+  const tick = (count) => act(() => api.tick(s, count), { ticksAlone: true });
 
   // ---- the frame loop, the simulation's timer
   let frame = 0;
@@ -192,7 +195,7 @@ export async function startSimulation({ doc, data, column, language, manual }) {
       carried = due.carried;
       if (due.ticks > 0) {
         last = now;
-        act(() => api.tick(s, due.ticks));
+        tick(due.ticks);
         return;
       }
     } else {
@@ -301,7 +304,7 @@ export async function startSimulation({ doc, data, column, language, manual }) {
 
   if (manual) {
     globalThis.doppelsternTest = {
-      tick: (count) => act(() => api.tick(s, count)),
+      tick,
       turnStep(count) {
         let steps = 0;
         while (steps < count && !ended) {
@@ -322,7 +325,8 @@ export async function startSimulation({ doc, data, column, language, manual }) {
   }
   doc.documentElement.dataset.simulation = "ready";
   // The session for the page's other parts: `act` runs a call of the core and shows what it
-  // changed (an error in the error box), `onChange` is told after every call, even a tick.
+  // changed (an error in the error box), `onChange` is told after every call, even a tick, with
+  // { ticksAlone } saying whether it was one.
   return {
     core,
     api,
