@@ -44,7 +44,16 @@ export function layOutWindow(frame, design) {
     }
   };
   placeChildren(form.name, frame);
+  fillWithBackground(frame, design.page);
   setFocusOrder(frame, design.focusOrder);
+}
+
+// As the window's background shape fills its client area at any size, it fills the page's frame,
+// the instruments' column included.
+export const BackgroundShape = "Shape1";
+function fillWithBackground(frame, page) {
+  const shape = frame.querySelector(`[data-control="${BackgroundShape}"]`);
+  Object.assign(shape.style, { left: "0px", top: "0px", width: `${page.width}px`, height: `${page.height}px` });
 }
 
 // The column right of the designed controls, kept free for the instruments.

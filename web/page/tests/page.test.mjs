@@ -62,7 +62,9 @@ test("every control's box is its designed place and size", async () => {
       assert.ok(Math.abs(box.width - Math.max(c.place.width, textWidth)) < 0.01, `${c.name} width`);
       box.width = c.place.width;
     }
-    assert.deepEqual(box, c.place, c.name);
+    // The window's background shape fills its client area at any size: here the page's frame.
+    const place = c.name === "Shape1" ? { left: 0, top: 0, ...Design.page } : c.place;
+    assert.deepEqual(box, place, c.name);
   }
   const frame = await page.evaluate(() => {
     const r = document.getElementById("window").getBoundingClientRect();
