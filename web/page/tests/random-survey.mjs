@@ -2,11 +2,11 @@
 // each is whole in itself.
 
 // The timer's steps since the last action (in ?manual mode the page runs them only when told),
-// then whether Ende has ended the simulation, and the controls a user could use now, each with its box in the viewport's pixels. While a modal
-// dialog is open (the error box, or any other) only its controls can be reached. A control
-// counts when it is shown, enabled, and on top at its centre: a page over the scene hides the
-// scene. The elements are kept in globalThis.randomTargets, in the order returned, for the
-// actions that focus one.
+// then whether Ende has ended the simulation, and the controls a user could use now, each with
+// its box in the viewport's pixels. While a modal dialog is open (the error box, or any other)
+// only its controls can be reached. A control counts when it is shown, enabled, and on top at its
+// centre: a page over the scene hides the scene. The elements are kept in
+// globalThis.randomTargets, in the order returned, for the actions that focus one.
 export function survey({ ticks, turnSteps }) {
   const hook = globalThis.doppelsternTest;
   if (ticks > 0) hook.tick(ticks);
@@ -25,7 +25,7 @@ export function survey({ ticks, turnSteps }) {
   };
   const targets = [];
   const elements = [];
-  for (const e of root.querySelectorAll("button, input, select, label.option, canvas")) {
+  for (const e of root.querySelectorAll("button, input, select, textarea, label.option, canvas")) {
     // An option's box and text are one control, its label.
     if (e.matches("label.option input")) continue;
     const input = e.matches("label.option") ? e.querySelector("input") : e;

@@ -139,10 +139,22 @@ async function step(page, random, state, problems) {
   return "going";
 }
 
+// The seed, the action, and the actions that led to it.
 function failureNote(k, state, error) {
-  const recent = state.log.slice(-8).map((line, i) => `  ${k - state.log.slice(-8).length + 1 + i}: ${line}`);
+  const last = state.log.slice(-8);
+  const recent = last.map((line, i) => `  ${k - last.length + 1 + i}: ${line}`);
   const where = `random run, seed ${Seed}, failed at action ${k} of ${ActionCount}`;
   return `${where}:\n${recent.join("\n")}\n${error.stack ?? error}`;
+}
+
+function report(state, figures, seconds) {
+  const kinds = [...state.kinds].map(([kind, [n, ms]]) => `${kind} ${n} (${(ms / n).toFixed(1)} ms each)`);
+  const looks = (state.surveyMs / ActionCount).toFixed(1);
+  console.log(`random run: ${ActionCount} actions in ${seconds.toFixed(1)} s, ${state.reloads} reloads after Ende`);
+  console.log(`random run: the timer's steps and the look at the page before each ${looks} ms`);
+  console.log(`random run: ${kinds.join(", ")}`);
+  const { coreBytes, scriptBytes } = figures;
+  console.log(`random run: core memory at most ${coreBytes} bytes, script heap at most ${scriptBytes} bytes`);
 }
 
 const Name = "thousands of random actions leave the page without an error, a request or a leak";
@@ -171,14 +183,7 @@ test(Name, { timeout: 600_000 }, async () => {
   await checkPage(page, figures);
   const designed = await page.evaluate(takingThePointer, ReachedNames);
   await page.close();
-  const seconds = (Date.now() - started) / 1000;
-  const kinds = [...state.kinds].map(([kind, [n, ms]]) => `${kind} ${n} (${(ms / n).toFixed(1)} ms each)`);
-  const looks = (state.surveyMs / ActionCount).toFixed(1);
-  console.log(`random run: ${ActionCount} actions in ${seconds.toFixed(1)} s, ${state.reloads} reloads after Ende`);
-  console.log(`random run: the timer's steps and the look at the page before each ${looks} ms`);
-  console.log(`random run: ${kinds.join(", ")}`);
-  const { coreBytes, scriptBytes } = figures;
-  console.log(`random run: core memory at most ${coreBytes} bytes, script heap at most ${scriptBytes} bytes`);
+  report(state, figures, (Date.now() - started) / 1000);
   // The run found the window's controls that take the pointer, whatever their state at the start,
   // and used every control the page offered at least once.
   assert.deepEqual(designed.filter((name) => !state.seen.has(name)), [], "designed controls never found");
