@@ -321,6 +321,8 @@ export async function startSimulation({ doc, data, column, language, manual }) {
       // Any function of the core on the page's session: `ask` only reads, `call` acts and shows.
       ask: (name, ...args) => api[name](s, ...args),
       call: (name, ...args) => act(() => api[name](s, ...args)),
+      memory: () => core.HEAPU8, // the module's memory now: its size, the pictures' bytes
+      ended: () => ended,
     };
   }
   doc.documentElement.dataset.simulation = "ready";
