@@ -17,7 +17,8 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 
 const Root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const { chromium } = createRequire(path.join(Root, "web", "page", "package.json"))("playwright-core");
-const PageUrl = pathToFileURL(path.join(Root, "build-web", "doppelstern.html")).href;
+// Another build of the page (to compare two side by side) by DOPPELSTERN_PAGE.
+const PageUrl = pathToFileURL(process.env.DOPPELSTERN_PAGE ?? path.join(Root, "build-web", "doppelstern.html")).href;
 const [seconds, server] = process.argv.slice(2).map(Number);
 const TicksPerSecond = 100; // the kernel's USER_HZ, in which /proc counts CPU time
 
