@@ -147,7 +147,9 @@ try {
   await sleep(1000);
   const [running, serverRunning] = await percentOfCore(pid, "running");
   await page.locator('[data-control="Button3"]').click();
-  await sleep(1000);
+  // At rest is the state the page stays in: for some seconds after a run the browser goes on with
+  // work of its own (a trace shows no task of the page then), which a shorter wait counts too.
+  await sleep(Number(process.env.DOPPELSTERN_SETTLE ?? 10000));
   const [resting, serverResting] = await percentOfCore(pid, "at rest");
   const figures = [first, fromLaunch, running, serverRunning, resting, serverResting, blank];
   console.log(figures.map((f, k) => f.toFixed(k < 2 ? 1 : 3)).join(" "));

@@ -114,6 +114,20 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     if (!errorBox.box.open) errorBox.box.showModal();
   }
 
+  // A run changes rectangles of the same few sizes frame after frame: their images are kept, one a
+  // size, and every byte of one is written before it is shown.
+  const images = new Map();
+  function imageOfSize(picture, context, { width, height }) {
+    const key = `${picture} ${width} ${height}`;
+    let image = images.get(key);
+    if (!image) {
+      if (images.size > 64) images.clear();
+      image = context.createImageData(width, height);
+      images.set(key, image);
+    }
+    return image;
+  }
+
   function paint(picture, whole) {
     const canvas = canvases[picture];
     const at = api.changes(s, picture) >> 2;
@@ -132,27 +146,32 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     for (const rect of whole ? [{ left: 0, top: 0, width, height }] : rects) {
       const shown = clipRect(rect, width, height);
       if (!shown) continue;
-      const image = context.createImageData(shown.width, shown.height);
+      const image = imageOfSize(picture, context, shown);
       copyToRgba(heap, start, stride, shown, image.data);
       context.putImageData(image, shown.left, shown.top);
     }
   }
 
+  // Only what changed is written: even the same text or value written again makes the browser
+  // lay out and paint the control anew, on every frame of a run.
+  const setIfChanged = (target, key, value) => {
+    if (target[key] !== value) target[key] = value;
+  };
+  const runControls = RunControls.map((name) => element(name));
+  const sliders = Sliders.map((name) => input(name));
+  const edits = Edits.map((name) => input(name));
   function showControls() {
-    RunControls.forEach((name, id) => {
-      const e = element(name);
-      e.classList.toggle("hidden", !api.controlShown(s, id));
-      if (e.tagName === "BUTTON") e.disabled = ended || !api.controlEnabled(s, id);
+    runControls.forEach((e, id) => {
+      const hidden = !api.controlShown(s, id);
+      if (e.classList.contains("hidden") !== hidden) e.classList.toggle("hidden", hidden);
+      if (e.tagName === "BUTTON") setIfChanged(e, "disabled", ended || !api.controlEnabled(s, id));
     });
-    Sliders.forEach((name, id) => {
-      input(name).value = String(api.slider(s, id));
-    });
-    Edits.forEach((name, id) => {
-      input(name).value = api.editText(s, id);
-    });
+    sliders.forEach((e, id) => setIfChanged(e, "value", String(api.slider(s, id))));
+    edits.forEach((e, id) => setIfChanged(e, "value", api.editText(s, id)));
     const line = ended ? Notes.ended : hiddenPause ? Notes.hidden : "";
-    note.textContent = line && translator(data.english, current, "Design")(line);
+    setIfChanged(note, "textContent", line && translator(data.english, current, "Design")(line));
   }
+
 
   // The page's other parts (the instruments, the marks) show what concerns them after every call;
   // they are told whether the call only ran the timer's ticks, which move the orbit and the curve

@@ -4,7 +4,7 @@
 // The timer's steps since the last action (in ?manual mode the page runs them only when told),
 // then whether Ende has ended the simulation, and the controls a user could use now, each with
 // its box in the viewport's pixels. While a modal dialog is open (the error box, or any other)
-// only its controls can be reached. A control counts when it is shown, enabled, and on top at its
+// only its controls can be reached, and while a popup menu is open only its items. A control counts when it is shown, enabled, and on top at its
 // centre: a page over the scene hides the scene. The elements are kept in
 // globalThis.randomTargets, in the order returned, for the actions that focus one.
 export function survey({ ticks, turnSteps }) {
@@ -12,7 +12,9 @@ export function survey({ ticks, turnSteps }) {
   if (ticks > 0) hook.tick(ticks);
   if (turnSteps > 0 && hook.turning()) hook.turnStep(turnSteps);
   const modal = [...document.querySelectorAll("dialog")].find((d) => d.open && d.matches(":modal"));
-  const root = modal ?? document.getElementById("window");
+  // An open popup menu, as a user meets it: an item is chosen, or a key or click closes it.
+  const menu = [...document.querySelectorAll('[role="menu"]')].find((m) => m.checkVisibility());
+  const root = modal ?? menu ?? document.getElementById("window");
   const nameOf = (e) => {
     if (e.id) return e.id;
     if (e.dataset.language) return `language ${e.dataset.language}`;
