@@ -4,8 +4,7 @@
 // window's contexts, and put in again when the language changes.
 
 import { focusTarget } from "./controls.js";
-import { translator } from "./translate.js";
-import { fillArgs } from "./simulation.js";
+import { coreText, translator } from "./translate.js";
 import { readNumbers } from "./core.js";
 
 // The window translates its screen readers' texts in its own class's context.
@@ -37,7 +36,7 @@ function nameControlsForReaders(doc, data, language) {
 // A list of texts as the core gives them, each translated by its context, then joined.
 export function joinedTexts(texts, english, language) {
   return texts
-    .map((t) => (language === "en" ? fillArgs(translator(english, "en", t.context)(t.id), t.args) : t.text))
+    .map((t) => coreText(english, language, t))
     .join("");
 }
 

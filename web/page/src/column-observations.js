@@ -3,7 +3,8 @@
 // task, and the places of the file buttons, whose behaviour lives elsewhere. The core checks
 // every plan and says what is wrong; the box only passes on what was typed.
 
-import { BoxContext, coreText, localText } from "./column-text.js";
+import { BoxContext, localText } from "./column-text.js";
+import { coreText } from "./translate.js";
 import { BoxPlaces, ObservationsPlace, placeInBox } from "./column-places.js";
 import { formatDecimal, parseDecimal } from "./column-numbers.js";
 import { DS_OK } from "./core.js";

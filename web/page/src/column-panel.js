@@ -2,7 +2,8 @@
 // means, what the markers measure and the fit's lines. The core writes every value; the box
 // shows its texts in the page's language and redraws only when the core's panel text changed.
 
-import { coreText, localText, PanelContext } from "./column-text.js";
+import { localText, PanelContext } from "./column-text.js";
+import { coreText } from "./translate.js";
 
 export const PanelPlace = { left: 0, top: 0, width: 340, height: 428 };
 

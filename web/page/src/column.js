@@ -6,7 +6,7 @@ import { makePanel, showPanel } from "./column-panel.js";
 import { makeObservations } from "./column-observations.js";
 import { makeTaskDialog } from "./column-task.js";
 import { DeskContext, localText } from "./column-text.js";
-import { fillArgs } from "./simulation.js";
+import { fillArgs } from "./translate.js";
 import { DS_OK, readNumbers } from "./core.js";
 
 

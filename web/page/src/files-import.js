@@ -5,7 +5,7 @@
 // overflows its five megabytes, corrupting the memory beside it.
 
 import { DS_OK } from "./core.js";
-import { filesText, showFilesError } from "./files-texts.js";
+import { filesText } from "./files-texts.js";
 
 export function unreadableMessage(data, language, name, why) {
   return filesText(data, language, "%1 kann nicht gelesen werden: %2", [name, why], "DataFiles");
@@ -27,7 +27,7 @@ export function bindImport(core, importCsv) {
 // One import at a time: a second one while a file is still being read is turned away, and the
 // Import button shows it. An import ends as { outcome }, and when the core took the table, with
 // the kind of table it took: { outcome: "imported", observations: true or false }.
-export function makeImporter({ doc, data, simulation, status, setBusy }) {
+export function makeImporter({ data, simulation, status, setBusy }) {
   const importBytes = bindImport(simulation.core, simulation.api.importCsv);
   let busy = false;
 
@@ -56,7 +56,7 @@ export function makeImporter({ doc, data, simulation, status, setBusy }) {
       try {
         bytes = new Uint8Array(await file.arrayBuffer());
       } catch (error) {
-        showFilesError(doc, unreadableMessage(data, language, file.name, error.message));
+        simulation.showMessage(unreadableMessage(data, language, file.name, error.message));
         return { outcome: "unreadable" };
       } finally {
         busy = false;

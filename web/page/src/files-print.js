@@ -5,8 +5,7 @@
 
 import { readNumbers } from "./core.js";
 import { DeskTexts, filesText } from "./files-texts.js";
-import { translator } from "./translate.js";
-import { fillArgs } from "./simulation.js";
+import { coreText } from "./translate.js";
 import { canvasesOver } from "./files-pictures.js";
 
 // The print layout's rows, in the window's pixels; what of the column lies below the page's
@@ -14,7 +13,7 @@ import { canvasesOver } from "./files-pictures.js";
 export const PrintRows = { head: 72, summary: 96, gap: 12, page: 1032 };
 
 function filesTranslated(data, language, text) {
-  return fillArgs(translator(data.english, language, text.context)(text.id), text.args);
+  return coreText(data.english, language, text);
 }
 
 function filesDecimalOne(language, value) {

@@ -6,7 +6,7 @@
 // prints), and in "?manual" mode they are window.doppelsternTest.files too.
 
 import { DS_OK } from "./core.js";
-import { filesText, showFilesError } from "./files-texts.js";
+import { filesText } from "./files-texts.js";
 import { csvBlob, FileNames, offerDownload, pngBlob } from "./files-download.js";
 import { paintBoxPicture, plainWindowPicture, windowPicture } from "./files-pictures.js";
 import { makeImporter } from "./files-import.js";
@@ -44,7 +44,7 @@ export function installFiles(simulation, { data, status, frame }) {
     try {
       blob = await pngBlob(picture);
     } catch (error) {
-      showFilesError(doc, text("Das Bild kann nicht erzeugt werden: %1", [error.message], "DataFiles"));
+      simulation.showMessage(text("Das Bild kann nicht erzeugt werden: %1", [error.message], "DataFiles"));
       return false;
     }
     offerDownload(doc, blob, name);
@@ -56,7 +56,7 @@ export function installFiles(simulation, { data, status, frame }) {
   const actions = {
     exportObservationsCsv() {
       if (api.observationCount(session) === 0) {
-        showFilesError(doc, text("Es gibt keine Beobachtungen zu exportieren"));
+        simulation.showMessage(text("Es gibt keine Beobachtungen zu exportieren"));
         return false;
       }
       return saveCsv(api.observationsCsv, FileNames.observations);
@@ -81,7 +81,6 @@ export function installFiles(simulation, { data, status, frame }) {
   };
 
   const importer = makeImporter({
-    doc,
     data,
     simulation,
     status,

@@ -11,8 +11,7 @@
 import { DS_OK } from "./core.js";
 import { clear, drawCursor, drawMarkers, drawModelCurve, drawObservations, drawRings } from "./marksDraw.js";
 import { copyList, itemsOf, sameNumbers } from "./marksPlaces.js";
-import { fillArgs } from "./simulation.js";
-import { translator } from "./translate.js";
+import { coreText } from "./translate.js";
 
 const ChartScale = 4;
 const ChartLayers = ["model-curve", "observations", "markers", "cursor"];
@@ -50,7 +49,7 @@ function stackOver(doc, box, names) {
 function readoutLines(json, english, language) {
   if (!json) return null;
   return JSON.parse(json).map((line) =>
-    language === "en" ? fillArgs(translator(english, "en", line.context)(line.id), line.args) : line.text,
+    coreText(english, language, line),
   );
 }
 
@@ -145,9 +144,7 @@ export function installMarks(simulation, data) {
     rightClick: () => simulation.act(() => api.clearMarkers(s)),
   });
 
-  // The core's lists set its last status, so while a call's failure waits to be shown (the
-  // listeners are told first), the layers look again only once it has been.
-  simulation.onChange(() => (api.errorCode(s) === DS_OK ? refresh() : queueMicrotask(refresh)));
+  simulation.onChange(refresh);
   refresh();
   // In "?manual" mode the tests read the core's lists of marks as the layers read them.
   if (globalThis.doppelsternTest) {

@@ -10,7 +10,7 @@
 // and call(name, ...) reach any function of the core's interface (src/core.js). The browser tests
 // drive the page so, deterministically.
 
-import { translator } from "./translate.js";
+import { coreText, translator } from "./translate.js";
 import { clipRect, copyToRgba, decodePicture, swapRedAndBlue } from "./pictures.js";
 import { ticksDue } from "./frames.js";
 import { bindCore, DS_CHART_VIEW, DS_OK, DS_SCENE } from "./core.js";
@@ -42,11 +42,6 @@ export const Notes = {
 };
 // The window's error box is titled with the program's name.
 const ErrorTitle = "Doppelstern";
-
-// %1 ... %9 of a translated text, each put in where it stands.
-export function fillArgs(pattern, args) {
-  return pattern.replace(/%([1-9])/g, (whole, k) => (Number(k) <= args.length ? args[Number(k) - 1] : whole));
-}
 
 function makeErrorBox(doc) {
   const box = doc.createElement("dialog");
@@ -108,8 +103,10 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     const id = api.errorId(s);
     const args = [];
     for (let k = 0; k < api.errorArgCount(s); ++k) args.push(api.errorArg(s, k));
-    const german = api.errorText(s);
-    const text = current === "en" ? fillArgs(translator(data.english, "en", context)(id), args) : german;
+    showMessage(coreText(data.english, current, { context, id, args, text: api.errorText(s) }));
+  }
+  // The error box with a text of the page's own (a file it cannot read), as the core's come.
+  function showMessage(text) {
     errorBox.text.textContent = text;
     if (!errorBox.box.open) errorBox.box.showModal();
   }
@@ -356,6 +353,7 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     onChange: (listener) => listeners.push(listener),
     language: () => current,
     ended: () => ended,
+    showMessage,
     setLanguage,
   };
 }

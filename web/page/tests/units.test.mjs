@@ -10,10 +10,9 @@ import { test } from "node:test";
 import { fill, pictureFiles, scriptSafeJson } from "../tools/build.mjs";
 import { bundleModules, moduleOrder } from "../tools/bundle.mjs";
 import { fitScale } from "../src/fit.js";
-import { languageFromAddress, translator } from "../src/translate.js";
+import { fillArgs, languageFromAddress, translator } from "../src/translate.js";
 import { MaxCatchUpTicks, ticksDue } from "../src/frames.js";
 import { clipRect, copyToRgba, swapRedAndBlue } from "../src/pictures.js";
-import { fillArgs } from "../src/simulation.js";
 
 test("the page scales down to fit the smaller side and never up", () => {
   const cases = [
