@@ -6,8 +6,10 @@
 //   node bench/page_cost.mjs SECONDS XSERVER_PID
 //
 // Prints one line: first picture (ms from navigation), the same from the browser's launch, then
-// per cent of one core running, the X server's running, at rest, the X server's at rest, and the
-// browser's with an empty page instead, its floor. Standard error has the browser's share by the
+// per cent of one core running, the X server's running, at rest, the X server's at rest, the
+// browser's with an empty page instead, and with the floor page (bench/page_floor.html: a disc
+// moved 50 times a second on a canvas drawn as the page draws, nothing else), the least any page
+// showing a run can cost. Standard error has the browser's share by the
 // kind of its processes.
 
 import { readdirSync, readFileSync } from "node:fs";
@@ -19,6 +21,7 @@ const Root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const { chromium } = createRequire(path.join(Root, "web", "page", "package.json"))("playwright-core");
 // Another build of the page (to compare two side by side) by DOPPELSTERN_PAGE.
 const PageUrl = pathToFileURL(process.env.DOPPELSTERN_PAGE ?? path.join(Root, "build-web", "doppelstern.html")).href;
+const FloorUrl = pathToFileURL(path.join(Root, "bench", "page_floor.html")).href;
 const [seconds, server] = process.argv.slice(2).map(Number);
 const TicksPerSecond = 100; // the kernel's USER_HZ, in which /proc counts CPU time
 
@@ -137,6 +140,9 @@ try {
   // second after it is too soon: its renderer is still starting).
   await sleep(5000);
   const [blank] = await percentOfCore(pid, "an empty page");
+  await page.goto(FloorUrl);
+  await sleep(1000);
+  const [floor] = await percentOfCore(pid, "the floor page");
   await page.addInitScript(watchFirstPicture);
   await page.goto(PageUrl);
   await page.waitForFunction(() => globalThis.firstPicture !== undefined, null, { timeout: 30000 });
@@ -151,7 +157,7 @@ try {
   // work of its own (a trace shows no task of the page then), which a shorter wait counts too.
   await sleep(Number(process.env.DOPPELSTERN_SETTLE ?? 10000));
   const [resting, serverResting] = await percentOfCore(pid, "at rest");
-  const figures = [first, fromLaunch, running, serverRunning, resting, serverResting, blank];
+  const figures = [first, fromLaunch, running, serverRunning, resting, serverResting, blank, floor];
   console.log(figures.map((f, k) => f.toFixed(k < 2 ? 1 : 3)).join(" "));
 } finally {
   await browser.close();

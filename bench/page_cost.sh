@@ -7,7 +7,8 @@
 # the CPU time (user and system, from /proc/PID/stat) of the program, for the browser of all its
 # processes, while the simulation runs (Start, then SECONDS) and at rest (after Stop, SECONDS), in
 # per cent of one core, with the X server's share beside it, and for the browser the same with an
-# empty page, its floor. Then the page's size and the zip's.
+# empty page, and with a page that does the least a page showing a run can do
+# (bench/page_floor.html), its floor. Then the page's size and the zip's.
 #
 #   bench/page_cost.sh [RUNS] [SECONDS]
 #
@@ -100,13 +101,13 @@ measure_desktop() { # run
 }
 
 measure_page() { # run
-    local line first launch running server_running resting server_resting blank
+    local line first launch running server_running resting server_resting blank floor
     start_x
     line=$(node bench/page_cost.mjs "$seconds" "$xvfb")
     stop_x
-    read -r first launch running server_running resting server_resting blank <<<"$line"
-    printf 'run %d, page: first picture %s ms after navigation (%s ms after the browser'"'"'s launch), running %s %% of a core (X server %s %%), at rest %s %% (X server %s %%), an empty page %s %%\n' \
-        "$1" "$first" "$launch" "$running" "$server_running" "$resting" "$server_resting" "$blank"
+    read -r first launch running server_running resting server_resting blank floor <<<"$line"
+    printf 'run %d, page: first picture %s ms after navigation (%s ms after the browser'"'"'s launch), running %s %% of a core (X server %s %%), at rest %s %% (X server %s %%), an empty page %s %%, the floor page %s %%\n' \
+        "$1" "$first" "$launch" "$running" "$server_running" "$resting" "$server_resting" "$blank" "$floor"
     echo "$line" >>"$results/page"
 }
 
@@ -128,5 +129,5 @@ echo "  desktop: first picture $(column desktop 1) ms from the start;" \
     "running $(column desktop 3) % (X server $(column desktop 4) %), at rest $(column desktop 5) % (X server $(column desktop 6) %)"
 echo "  page:    first picture $(column page 1) ms from navigation, $(column page 2) ms from the browser's launch;" \
     "running $(column page 3) % (X server $(column page 4) %), at rest $(column page 5) % (X server $(column page 6) %);" \
-    "the browser with an empty page $(column page 7) %"
+    "the browser with an empty page $(column page 7) %, with the floor page (a disc moved 50 times a second) $(column page 8) %"
 echo "  size: $page $(stat -c %s "$page") bytes, $zip $(stat -c %s "$zip") bytes"

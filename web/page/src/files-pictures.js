@@ -4,6 +4,8 @@
 // through an SVG image, each canvas in it as a picture of its pixels, since a copy of a canvas
 // element carries none; so whatever lies over a canvas (the chart's scale slider) stays over it.
 
+import { canvasDataUrl, shownSource } from "./surfaces.js";
+
 const FilesSameEdge = 0.01;
 
 function filesSameBox(a, b) {
@@ -34,7 +36,7 @@ export function composeStack(doc, stack, base) {
   out.width = base.width;
   out.height = base.height;
   const context = out.getContext("2d");
-  for (const canvas of stack) context.drawImage(canvas, 0, 0, out.width, out.height);
+  for (const canvas of stack) context.drawImage(shownSource(canvas), 0, 0, out.width, out.height);
   return out;
 }
 
@@ -68,7 +70,7 @@ function filesCanvasesAsImages(doc, original, copy) {
   copy.querySelectorAll("canvas").forEach((canvas, k) => {
     const image = doc.createElement("img");
     for (const { name, value } of canvas.attributes) image.setAttribute(name, value);
-    image.src = live[k].toDataURL("image/png");
+    image.src = canvasDataUrl(doc, live[k]);
     canvas.replaceWith(image);
   });
 }
@@ -111,7 +113,7 @@ function filesDrawAtPlace(context, frame, elements) {
   for (const element of elements) {
     if (!filesElementShown(element)) continue;
     const { left, top, width, height } = filesPlaceInFrame(frame, element);
-    context.drawImage(element, left, top, width, height);
+    context.drawImage(shownSource(element), left, top, width, height);
   }
 }
 

@@ -12,3 +12,13 @@ export function ticksDue(carried, elapsed, interval, cap = MaxCatchUpTicks) {
   if (due > cap) return { ticks: cap, carried: 0 };
   return { ticks: due, carried: budget - due * interval };
 }
+
+// How often a running simulation shows a picture: every tick when a tick lasts a frame of the
+// screen or longer, otherwise every so many ticks that a frame has passed, as the window paints
+// (at 10 ms a tick and a frame of 16 ms: every second tick, 50 pictures a second).
+export const FrameMilliseconds = 16;
+
+export function paintInterval(tickMilliseconds, frame = FrameMilliseconds) {
+  const interval = Math.max(1, tickMilliseconds);
+  return interval * Math.ceil(frame / interval);
+}

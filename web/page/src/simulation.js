@@ -12,7 +12,8 @@
 
 import { coreText, translator } from "./translate.js";
 import { clipRect, copyToRgba, decodePicture, swapRedAndBlue } from "./pictures.js";
-import { ticksDue } from "./frames.js";
+import { paintInterval, ticksDue } from "./frames.js";
+import { paintContext } from "./surfaces.js";
 import { bindCore, DS_CHART_VIEW, DS_OK, DS_SCENE } from "./core.js";
 
 // By the core's numbers: the sliders, the run controls and the edits.
@@ -79,20 +80,22 @@ function embeddedWasm(doc) {
 }
 
 export async function startSimulation({ doc, data, column, language, manual }) {
+  const element = (name) => doc.querySelector(`[data-control="${name}"]`);
+  // The paint boxes' surfaces are taken before the module loads: the browser shows a surface's
+  // pictures only from the frame after it was taken.
+  const contexts = {
+    [DS_SCENE]: paintContext(element("PaintBox1")),
+    [DS_CHART_VIEW]: paintContext(element("PaintBox2")),
+  };
   const core = await globalThis.DoppelsternCore({ wasmBinary: embeddedWasm(doc) });
   const api = bindCore(core);
   const s = api.create();
-  const element = (name) => doc.querySelector(`[data-control="${name}"]`);
   const input = (name) => {
     const e = element(name);
     return e.matches("input") ? e : e.querySelector("input");
   };
   const errorBox = makeErrorBox(doc);
   const note = makeNote(doc, column);
-  const canvases = {
-    [DS_SCENE]: element("PaintBox1"),
-    [DS_CHART_VIEW]: element("PaintBox2"),
-  };
   let current = language;
   let ended = false;
   let hiddenPause = false;
@@ -126,7 +129,8 @@ export async function startSimulation({ doc, data, column, language, manual }) {
   }
 
   function paint(picture, whole) {
-    const canvas = canvases[picture];
+    const context = contexts[picture];
+    const { canvas } = context;
     const at = api.changes(s, picture) >> 2;
     let heap32 = core.HEAP32;
     const rects = [];
@@ -139,7 +143,6 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     const start = api.pixels(s, picture);
     const stride = api.stride(s, picture);
     const heap = core.HEAPU8; // after the calls: the memory may have grown
-    const context = canvas.getContext("2d");
     for (const rect of whole ? [{ left: 0, top: 0, width, height }] : rects) {
       const shown = clipRect(rect, width, height);
       if (!shown) continue;
@@ -193,7 +196,10 @@ export async function startSimulation({ doc, data, column, language, manual }) {
   }
   const tick = (count) => act(() => api.tick(s, count), { ticksAlone: true });
 
-  // ---- the frame loop, the simulation's timer
+  // ---- the simulation's timer, which shows a picture as the window's does: at most one a frame
+  // of the screen, of all the ticks that fell due since the last. Not the browser's animation
+  // frames: asking for them makes the browser run its pipeline for the page on every frame of
+  // the screen, which costs more than the simulation itself.
   let frame = 0;
   let last = null;
   let carried = 0;
@@ -202,7 +208,7 @@ export async function startSimulation({ doc, data, column, language, manual }) {
       if (!frame) last = null;
       return;
     }
-    frame = requestAnimationFrame(onFrame);
+    frame = setTimeout(() => onFrame(performance.now()), paintInterval(api.tickMilliseconds(s)));
   }
   function onFrame(now) {
     frame = 0;
@@ -221,7 +227,7 @@ export async function startSimulation({ doc, data, column, language, manual }) {
     schedule();
   }
   function cancelFrame() {
-    if (frame) cancelAnimationFrame(frame);
+    if (frame) clearTimeout(frame);
     frame = 0;
     last = null;
   }
@@ -301,9 +307,18 @@ export async function startSimulation({ doc, data, column, language, manual }) {
   input("RadioButton1").addEventListener("change", () => act(() => api.setOrbitsVisible(s, 1)));
   input("RadioButton2").addEventListener("change", () => act(() => api.setOrbitsVisible(s, 0)));
 
+  // The whole pictures once more at the browser's next frame, which in a hidden page is the first
+  // once it shows: a surface taken and drawn in the same frame may show nothing until it next
+  // changes.
+  const paintWholeAtNextFrame = () =>
+    requestAnimationFrame(() => {
+      paint(DS_SCENE, true);
+      paint(DS_CHART_VIEW, true);
+    });
   doc.addEventListener("visibilitychange", () => {
     hiddenPause = doc.hidden;
     if (hiddenPause) cancelFrame();
+    else paintWholeAtNextFrame();
     showControls();
     schedule();
   });
@@ -317,6 +332,7 @@ export async function startSimulation({ doc, data, column, language, manual }) {
   paint(DS_SCENE, true);
   paint(DS_CHART_VIEW, true);
   afterCall(status);
+  paintWholeAtNextFrame();
 
   if (manual) {
     globalThis.doppelsternTest = {

@@ -23,7 +23,7 @@ function shown(page) {
   return page.evaluate(() => {
     const hash = (name) => {
       const canvas = document.querySelector(`[data-control="${name}"]`);
-      const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const bytes = doppelsternSurface(canvas).getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
       let h = 0x811c9dc5;
       for (let i = 0; i < bytes.length; ++i) h = Math.imul(h ^ bytes[i], 0x01000193) >>> 0;
       return h;

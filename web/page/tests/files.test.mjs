@@ -244,7 +244,7 @@ test("the chart's and the scene's PNGs are their canvases with each mark layer o
     shown.width = base.width;
     shown.height = base.height;
     const context = shown.getContext("2d");
-    context.drawImage(base, 0, 0);
+    context.drawImage(doppelsternSurface(base), 0, 0);
     for (const layer of document.querySelectorAll("canvas.marks-layer")) {
       if (layer.offsetLeft === base.offsetLeft && layer.offsetTop === base.offsetTop) context.drawImage(layer, 0, 0);
     }
@@ -263,7 +263,7 @@ test("the chart's and the scene's PNGs are their canvases with each mark layer o
   assert.equal(scene.name, "szene.png");
   await page.evaluate(() => {
     const base = document.querySelector('[data-control="PaintBox1"]');
-    window.filesExpected = base.getContext("2d").getImageData(0, 0, base.width, base.height).data;
+    window.filesExpected = doppelsternSurface(base).getContext("2d").getImageData(0, 0, base.width, base.height).data;
   });
   const sceneCheck = await comparePng(page, scene.bytes);
   assert.deepEqual([sceneCheck.width, sceneCheck.height, sceneCheck.differ], [500, 580, 0]);
@@ -316,7 +316,7 @@ test("the window's PNG is the window and its column as shown, the canvases in pl
         shown.width = canvas.width;
         shown.height = canvas.height;
         const context = shown.getContext("2d");
-        context.drawImage(canvas, 0, 0);
+        context.drawImage(doppelsternSurface(canvas), 0, 0);
         for (const layer of document.querySelectorAll("canvas.marks-layer")) {
           if (layer.offsetLeft === canvas.offsetLeft && layer.offsetTop === canvas.offsetTop)
             context.drawImage(layer, 0, 0);
@@ -395,7 +395,7 @@ test("where the browser will not read back its drawing of the elements, the wind
     const pixel = (x, y) => Array.from(got.data.slice(4 * (y * got.width + x), 4 * (y * got.width + x) + 3));
     const differing = (name) => {
       const paint = document.querySelector(`[data-control="${name}"]`);
-      const want = paint.getContext("2d").getImageData(0, 0, paint.width, paint.height).data;
+      const want = doppelsternSurface(paint).getContext("2d").getImageData(0, 0, paint.width, paint.height).data;
       let differ = 0;
       for (let y = 0; y < paint.height; ++y) {
         for (let x = 0; x < paint.width * 4; ++x) {

@@ -99,7 +99,7 @@ function pixels(page, selector, places) {
       copy.width = canvas.width;
       copy.height = canvas.height;
       const context = copy.getContext("2d", { willReadFrequently: true });
-      context.drawImage(canvas, 0, 0);
+      context.drawImage(doppelsternSurface(canvas), 0, 0);
       return places.map(([x, y]) => Array.from(context.getImageData(x, y, 1, 1).data));
     },
     [selector, places],
@@ -128,7 +128,7 @@ function keepPaintBoxes(page) {
   return page.evaluate(() => {
     const read = (name) => {
       const canvas = document.querySelector(`[data-control="${name}"]`);
-      return canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      return doppelsternSurface(canvas).getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     };
     globalThis.keptBoxes = { scene: read("PaintBox1"), chart: read("PaintBox2") };
   });
@@ -137,7 +137,7 @@ function paintBoxesUnchanged(page) {
   return page.evaluate(() => {
     const same = (name, kept) => {
       const canvas = document.querySelector(`[data-control="${name}"]`);
-      const now = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const now = doppelsternSurface(canvas).getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
       return now.length === kept.length && now.every((v, i) => v === kept[i]);
     };
     return { scene: same("PaintBox1", keptBoxes.scene), chart: same("PaintBox2", keptBoxes.chart) };

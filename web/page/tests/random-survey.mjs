@@ -72,7 +72,7 @@ export function canvasesShowCore() {
     copy.width = width;
     copy.height = height;
     const context = copy.getContext("2d", { willReadFrequently: true });
-    context.drawImage(canvas, 0, 0);
+    context.drawImage(doppelsternSurface(canvas), 0, 0);
     const shown = context.getImageData(0, 0, width, height).data;
     let wrong = 0;
     let first = null;

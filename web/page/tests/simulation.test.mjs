@@ -74,7 +74,7 @@ function canvasHashes() {
     copy.width = canvas.width;
     copy.height = canvas.height;
     const context = copy.getContext("2d", { willReadFrequently: true });
-    context.drawImage(canvas, 0, 0);
+    context.drawImage(doppelsternSurface(canvas), 0, 0);
     const bytes = context.getImageData(0, 0, canvas.width, canvas.height).data;
     let high = 0xcbf29ce4, low = 0x84222325;
     for (let i = 0; i < bytes.length; ++i) {
@@ -196,40 +196,43 @@ test("in English the axes and the edits' numbers are English, the pictures still
   assert.deepEqual(problems, []);
 });
 
-// Counts the page's calls of requestAnimationFrame from its very start.
+// Counts what the page schedules from its very start: animation frames and timers.
 async function openCounting() {
   const page = await browser.context.newPage();
   await page.addInitScript(() => {
-    const original = window.requestAnimationFrame.bind(window);
-    window.frameRequests = 0;
-    window.requestAnimationFrame = (callback) => {
-      ++window.frameRequests;
-      return original(callback);
-    };
+    window.scheduled = 0;
+    for (const name of ["requestAnimationFrame", "setTimeout", "setInterval"]) {
+      const original = window[name].bind(window);
+      window[name] = (...args) => {
+        ++window.scheduled;
+        return original(...args);
+      };
+    }
   });
   await page.goto(PageUrl);
   await page.waitForFunction(() => document.documentElement.dataset.simulation === "ready");
   return page;
 }
 
-const framesOver = async (page, milliseconds) => {
-  const before = await page.evaluate(() => window.frameRequests);
+const scheduledOver = async (page, milliseconds) => {
+  const before = await page.evaluate(() => window.scheduled);
   await page.waitForTimeout(milliseconds);
-  return (await page.evaluate(() => window.frameRequests)) - before;
+  return (await page.evaluate(() => window.scheduled)) - before;
 };
 
-test("at rest the page asks for no animation frame; running it does, and the scene moves", async () => {
+test("at rest the page schedules nothing; running it does, and the scene moves", async () => {
   const page = await openCounting();
-  assert.equal(await framesOver(page, 1000), 0, "after the first picture");
+  await page.waitForTimeout(100);
+  assert.equal(await scheduledOver(page, 1000), 0, "after the first picture");
   const first = await page.evaluate(canvasHashes);
   await page.locator('[data-control="Button1"]').click();
-  assert.ok((await framesOver(page, 500)) > 5, "while running");
+  assert.ok((await scheduledOver(page, 500)) > 5, "while running");
   const moved = await page.evaluate(canvasHashes);
   assert.notEqual(moved.scene, first.scene);
   assert.notEqual(moved.chart, first.chart);
   await page.locator('[data-control="Button3"]').click();
   await page.waitForTimeout(100);
-  assert.equal(await framesOver(page, 1000), 0, "after Stop");
+  assert.equal(await scheduledOver(page, 1000), 0, "after Stop");
   await page.close();
 });
 
@@ -244,11 +247,11 @@ test("while the page is hidden the run pauses and a line says so", async () => {
   await setHidden(true);
   await page.waitForTimeout(100);
   const paused = await page.evaluate(canvasHashes);
-  assert.equal(await framesOver(page, 600), 0, "no frame while hidden");
+  assert.equal(await scheduledOver(page, 600), 0, "nothing scheduled while hidden");
   assert.deepEqual(await page.evaluate(canvasHashes), paused, "the scene stands still");
   assert.match(await page.locator("#run-note").textContent(), /verborgen/);
   await setHidden(false);
-  assert.ok((await framesOver(page, 500)) > 5, "frames again once shown");
+  assert.ok((await scheduledOver(page, 500)) > 5, "the timer again once shown");
   assert.equal(await page.locator("#run-note").textContent(), "");
   assert.notEqual((await page.evaluate(canvasHashes)).scene, paused.scene);
   await page.close();

@@ -11,7 +11,7 @@ import { fill, pictureFiles, scriptSafeJson } from "../tools/build.mjs";
 import { bundleModules, moduleOrder } from "../tools/bundle.mjs";
 import { fitScale } from "../src/fit.js";
 import { fillArgs, languageFromAddress, translator } from "../src/translate.js";
-import { MaxCatchUpTicks, ticksDue } from "../src/frames.js";
+import { MaxCatchUpTicks, paintInterval, ticksDue } from "../src/frames.js";
 import { clipRect, copyToRgba, swapRedAndBlue } from "../src/pictures.js";
 
 test("the page scales down to fit the smaller side and never up", () => {
@@ -124,6 +124,13 @@ test("a frame runs the ticks that fell due, carries the rest, and never races to
     const label = `${carried} + ${elapsed} at ${interval}`;
     assert.equal(due.ticks, ticks, label);
     assert.ok(Math.abs(due.carried - left) < 1e-9, `${label}: ${due.carried}`);
+  }
+});
+
+test("a running simulation shows a picture once a frame has passed, on a tick", () => {
+  // tick interval: the timer's interval
+  for (const [tick, interval] of [[10, 20], [16, 16], [5, 20], [17, 17], [40, 40], [100, 100], [0, 16]]) {
+    assert.equal(paintInterval(tick), interval, `a tick of ${tick} ms`);
   }
 });
 
