@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 namespace doppelstern {
 
@@ -92,6 +93,12 @@ void Lesson::SetPlan(const ObservationPlan& plan) {
                 FormatInteger(TicksInSpan(plan.spanPeriods)), FormatInteger(plan.count)});
     }
     plan_ = plan;
+}
+
+std::uint32_t Lesson::FreshSeed() {
+    std::random_device device;
+    // Below 2^31, as the seeds the window has always drawn.
+    return device() & 0x7fffffffu;
 }
 
 std::uint32_t Lesson::SeedFromText(std::string_view text) {

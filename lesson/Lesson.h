@@ -57,6 +57,8 @@ public:
     // A seed as the user types it: a whole number from 0 to 4294967295; throws TextError naming
     // what is wrong with it.
     static std::uint32_t SeedFromText(std::string_view text);
+    // A seed no one chose, for a new task or fresh scatter: each press of the button differs.
+    static std::uint32_t FreshSeed();
     void Observe(const SliderPositions& sliders);
     void ClearObservations();
     void ImportObservations(std::vector<Observation> observations);

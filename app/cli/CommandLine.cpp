@@ -53,6 +53,14 @@ QString FitMeasurements(const CommandLineChoice& choice, const MeasurementSet& d
            Translated(MinimumMassMeaning(fit, NumberFormat::Plain())) + QLatin1Char('\n');
 }
 
+// The task that "Aufgabe: unbekanntes System" makes from the plan, as the window's lesson makes it.
+Task NewTask(const CommandLineChoice& choice) {
+    Lesson lesson(FitWithModule);
+    lesson.SetPlan(choice.plan);
+    lesson.NewTask(choice.taskSeed.value_or(Lesson::FreshSeed()));
+    return *lesson.CurrentTask();
+}
+
 } // namespace
 
 QString SummaryText(const CommandLineChoice& choice) {
@@ -118,11 +126,15 @@ int RunWithoutWindow(const QStringList& arguments) {
         err << "doppelstern: " << read.error << "\n";
         return 2;
     }
-    const CommandLineChoice& choice = *read.choice;
+    CommandLineChoice choice = *read.choice;
     try {
+        if (choice.newTask) {
+            choice.task = NewTask(choice);
+            out << QString::fromStdString(EncodeTask(*choice.task)) << "\n";
+        }
         if (!choice.exportCsv.isEmpty() || !choice.exportCurve.isEmpty() || !choice.fit.isEmpty()) {
             out << RunFiles(choice);
-        } else {
+        } else if (!choice.newTask) {
             out << SummaryText(choice);
         }
     } catch (const TextError& refusal) {

@@ -34,6 +34,11 @@ constexpr auto Options = std::to_array<OptionSpec>({
     {"task", "CODE",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Lädt die Aufgabe mit diesem Code (\"Aufgabe: unbekanntes System\").")},
+    {"new-task", "",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Macht eine Aufgabe wie der Knopf \"Aufgabe: unbekanntes System\" mit den "
+                       "Beobachtungen aus --observations, --span und --noise, gibt ihren Code aus "
+                       "und endet; mit --seed K zu jedem K dieselbe.")},
     {"observations", "N",
      QT_TRANSLATE_NOOP("CommandLine", "Anzahl der Beobachtungen (3 bis 500, Vorgabe 20).")},
     {"span", "P",
@@ -207,6 +212,10 @@ void ReadSystemAndTask(OptionReader& read, CommandLineChoice& choice) {
                     .arg(name, SystemNames()));
         }
     }
+    choice.newTask = read.IsSet("new-task");
+    if (choice.newTask && read.IsSet("task")) {
+        read.Fail(Translate(QT_TRANSLATE_NOOP("CommandLine", "--new-task gilt nicht mit --task")));
+    }
     if (read.IsSet("task") && !read.Failed()) {
         const DecodedTask decoded = DecodeTask(read.Value("task").toStdString());
         if (decoded.task) {
@@ -232,6 +241,9 @@ void ReadPlan(OptionReader& read, CommandLineChoice& choice) {
     choice.plan.count = count ? std::int32_t(*count) : choice.plan.count;
     choice.plan.spanPeriods = span ? *span / 10.0 : choice.plan.spanPeriods;
     choice.plan.seed = seed ? std::uint32_t(*seed) : choice.plan.seed;
+    if (seed) {
+        choice.taskSeed = std::uint32_t(*seed);
+    }
     if (noise) {
         // Typed as the box takes it: km/s with a system, chart units without, to a thousandth.
         const double typed = std::round(*noise * 1000) / 1000;
@@ -339,6 +351,7 @@ bool WantsNoWindow(const QStringList& arguments) {
     for (const QString& argument : arguments.mid(1)) {
         const QString option = argument.section(QLatin1Char('='), 0, 0);
         if (option == QLatin1String("--summary") || option == QLatin1String("--fit") ||
+            option == QLatin1String("--new-task") ||
             option.startsWith(QLatin1String("--export-")) || option == QLatin1String("--help") ||
             option == QLatin1String("-h") || option == QLatin1String("--version") ||
             option == QLatin1String("-v") || option == QLatin1String("--help-all")) {

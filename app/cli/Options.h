@@ -33,6 +33,9 @@ struct CommandLineChoice {
     std::optional<std::int32_t> inclination, massRatio, eccentricity, periastron;
     // An unknown-system task to load in the window.
     std::optional<Task> task;
+    // --new-task: a task to make, drawn from --seed when given, from a fresh seed otherwise.
+    bool newTask = false;
+    std::optional<std::uint32_t> taskSeed;
     // Observations to make without a window, and the files to write or read.
     ObservationPlan plan;
     QString exportCsv, exportCurve, fit;

@@ -44,7 +44,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/Options.cpp" line="306" />
+        <location filename="../cli/Options.cpp" line="318" />
         <source>Radialgeschwindigkeiten in Doppelsternsystemen: ein Stern und ein Schwarzes Loch umkreisen ihren Schwerpunkt.</source>
         <translation>Radial velocities in binary star systems: a star and a black hole orbit their centre of mass.</translation>
     </message>
@@ -84,27 +84,27 @@
         <translation>Loads the task with this code ("Task: unknown system").</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="38" />
+        <location filename="../cli/Options.cpp" line="43" />
         <source>Anzahl der Beobachtungen (3 bis 500, Vorgabe 20).</source>
         <translation>Number of observations (3 to 500, default 20).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="40" />
+        <location filename="../cli/Options.cpp" line="45" />
         <source>Zeitspanne in Perioden (0.2 bis 3.2, Vorgabe 3).</source>
         <translation>Time span in periods (0.2 to 3.2, default 3).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="42" />
+        <location filename="../cli/Options.cpp" line="47" />
         <source>Streuung σ ab 0, in Diagrammeinheiten oder mit --system in km/s (Vorgabe 2 Diagrammeinheiten).</source>
         <translation>Scatter σ from 0, in chart units or with --system in km/s (default 2 chart units).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="49" />
+        <location filename="../cli/Options.cpp" line="54" />
         <source>Schreibt die Beobachtungen als CSV ('.' und ',') und endet.</source>
         <translation>Writes the observations as CSV ('.' and ',') and ends.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="52" />
+        <location filename="../cli/Options.cpp" line="57" />
         <source>Schreibt die Modellkurve eines Durchlaufs (800 Ticks ab Start) als CSV und endet.</source>
         <translation>Writes the model curve of one sweep (800 ticks from Start) as CSV and ends.</translation>
     </message>
@@ -114,78 +114,88 @@
         <translation>A published system: %1.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="45" />
+        <location filename="../cli/Options.cpp" line="38" />
+        <source>Macht eine Aufgabe wie der Knopf "Aufgabe: unbekanntes System" mit den Beobachtungen aus --observations, --span und --noise, gibt ihren Code aus und endet; mit --seed K zu jedem K dieselbe.</source>
+        <translation>Makes a task as the button "Task: unknown system" does, with the observations of --observations, --span and --noise, prints its code and ends; with --seed K the same one for each K.</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="50" />
         <source>Startwert des Zufallsgenerators, eine ganze Zahl von 0 bis 4294967295 (Vorgabe 1).</source>
         <translation>Seed of the random generator, a whole number from 0 to 4294967295 (default 1).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="55" />
+        <location filename="../cli/Options.cpp" line="60" />
         <source>Passt an die Datei an und gibt das Ergebnis mit Unsicherheit aus (Name, Wert, Unsicherheit, Einheit): an Beobachtungen des Programms K, e und ω, an gemessene Radialgeschwindigkeiten (Spalten time_days, rv_kms, sigma_kms) eine Kepler-Bahn mit P, K, e, ω, T_p, γ, f(M) und M_min. Statt einer Datei nimmt builtin:NAME einen eingebauten Datensatz: %1.</source>
         <translation>Fits the file and prints the result with its uncertainties (name, value, uncertainty, unit): K, e and ω for the program's observations, a Keplerian orbit with P, K, e, ω, T_p, γ, f(M) and M_min for measured radial velocities (columns time_days, rv_kms, sigma_kms). Instead of a file, builtin:NAME takes a built-in data set: %1.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="63" />
+        <location filename="../cli/Options.cpp" line="68" />
         <source>Periode in Tagen für die Anpassung von Messungen; Vorgabe: die des Systems (--system) oder des eingebauten Datensatzes, sonst nötig.</source>
         <translation>Period in days for the fit of measurements; default: the system's (--system) or the built-in data set's, otherwise required.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="67" />
+        <location filename="../cli/Options.cpp" line="72" />
         <source>Passt die Periode mit an, ausgehend von der Periode (--period).</source>
         <translation>Fits the period too, starting from the period (--period).</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="70" />
+        <location filename="../cli/Options.cpp" line="75" />
         <source>Masse des Sterns in Sonnenmassen für M_min bei Messungen; Vorgabe: die des Systems (--system) oder des eingebauten Datensatzes.</source>
         <translation>The star's mass in solar masses for M_min of measurements; default: the system's (--system) or the built-in data set's.</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="130" />
+        <location filename="../cli/Options.cpp" line="135" />
         <source>--%1: "%2" ist mehrdeutig; ohne Tausendertrennzeichen schreiben</source>
         <translation>--%1: "%2" is ambiguous; write it without a thousands separator</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="137" />
-        <location filename="../cli/Options.cpp" line="156" />
+        <location filename="../cli/Options.cpp" line="142" />
+        <location filename="../cli/Options.cpp" line="161" />
         <source>--%1: "%2" ist keine Zahl</source>
         <translation>--%1: "%2" is not a number</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="154" />
+        <location filename="../cli/Options.cpp" line="159" />
         <source>--%1: "%2" ist keine ganze Zahl</source>
         <translation>--%1: "%2" is not a whole number</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="171" />
+        <location filename="../cli/Options.cpp" line="176" />
         <source>--%1: der Dateiname fehlt</source>
         <translation>--%1: the file name is missing</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="181" />
+        <location filename="../cli/Options.cpp" line="186" />
         <source>--%1: %2 liegt nicht zwischen %3 und %4</source>
         <translation>--%1: %2 is not between %3 and %4</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="205" />
+        <location filename="../cli/Options.cpp" line="210" />
         <source>--system: "%1" ist nicht bekannt; bekannt sind: %2</source>
         <translation>--system: "%1" is not known; known are: %2</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="241" />
+        <location filename="../cli/Options.cpp" line="217" />
+        <source>--new-task gilt nicht mit --task</source>
+        <translation>--new-task does not go with --task</translation>
+    </message>
+    <message>
+        <location filename="../cli/Options.cpp" line="253" />
         <source>--observations: %1 Beobachtungen passen nicht in %2 Ticks der Zeitspanne</source>
         <translation>--observations: %1 observations do not fit into the %2 ticks of the time span</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="255" />
+        <location filename="../cli/Options.cpp" line="267" />
         <source>--fit: "%1" ist nicht eingebaut; eingebaut sind: %2</source>
         <translation>--fit: "%1" is not built in; built in are: %2</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="265" />
+        <location filename="../cli/Options.cpp" line="277" />
         <source>--%1 gilt nur mit --fit</source>
         <translation>--%1 applies only with --fit</translation>
     </message>
     <message>
-        <location filename="../cli/Options.cpp" line="329" />
+        <location filename="../cli/Options.cpp" line="341" />
         <source>unerwartetes Argument "%1"</source>
         <translation>unexpected argument "%1"</translation>
     </message>
@@ -465,72 +475,72 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="74" />
+        <location filename="../../lesson/Lesson.cpp" line="75" />
         <source>Die Anzahl der Beobachtungen liegt nicht zwischen %1 und %2</source>
         <translation>The number of observations is not between %1 and %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="79" />
+        <location filename="../../lesson/Lesson.cpp" line="80" />
         <source>Die Zeitspanne liegt nicht zwischen %1 und %2 Perioden</source>
         <translation>The time span is not between %1 and %2 periods</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="84" />
+        <location filename="../../lesson/Lesson.cpp" line="85" />
         <source>Die Streuung liegt nicht zwischen 0 und %1 Diagrammeinheiten</source>
         <translation>The scatter is not between 0 and %1 chart units</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="89" />
+        <location filename="../../lesson/Lesson.cpp" line="90" />
         <source>In %1 Perioden gibt es nur %2 Zeitpunkte für %3 Beobachtungen</source>
         <translation>%1 periods have only %2 moments for %3 observations</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="102" />
+        <location filename="../../lesson/Lesson.cpp" line="109" />
         <source>Der Startwert "%1" ist keine ganze Zahl ab 0</source>
         <translation>The seed "%1" is not a whole number from 0</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="110" />
+        <location filename="../../lesson/Lesson.cpp" line="117" />
         <source>Der Startwert %1 ist größer als %2</source>
         <translation>The seed %1 is larger than %2</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="149" />
+        <location filename="../../lesson/Lesson.cpp" line="156" />
         <source>Für eine Anpassung braucht es mindestens %1 Beobachtungen</source>
         <translation>A fit needs at least %1 observations</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="159" />
+        <location filename="../../lesson/Lesson.cpp" line="166" />
         <source>Für eine Anpassung braucht es Beobachtungen zu mindestens %1 verschiedenen Zeitpunkten</source>
         <translation>A fit needs observations at %1 different moments at least</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="163" />
+        <location filename="../../lesson/Lesson.cpp" line="170" />
         <source>Die Beobachtungen legen K, e und ω nicht fest: für eine Unsicherheit liegen sie zu dicht beieinander</source>
         <translation>The observations do not determine K, e and ω: they lie too close together for an uncertainty</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="166" />
+        <location filename="../../lesson/Lesson.cpp" line="173" />
         <source>Die Anpassung ist nicht gelungen</source>
         <translation>The fit did not succeed</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="168" />
+        <location filename="../../lesson/Lesson.cpp" line="175" />
         <source>Die Anpassung wurde abgebrochen</source>
         <translation>The fit was cancelled</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="176" />
+        <location filename="../../lesson/Lesson.cpp" line="183" />
         <source>Messungen brauchen ein veröffentlichtes System, dessen Periode sie faltet: bitte zuerst eines wählen</source>
         <translation>Measurements need a published system whose period folds them: please choose one first</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="196" />
+        <location filename="../../lesson/Lesson.cpp" line="203" />
         <source>Es gibt keine Messungen anzupassen</source>
         <translation>There are no measurements to fit</translation>
     </message>
     <message>
-        <location filename="../../lesson/Lesson.cpp" line="229" />
+        <location filename="../../lesson/Lesson.cpp" line="236" />
         <source>Es gibt keine Aufgabe aufzulösen</source>
         <translation>There is no task to resolve</translation>
     </message>
@@ -1033,122 +1043,122 @@ Ctrl+S Export · Ctrl+P Print · Ctrl+Q Quit</translation>
 <context>
     <name>doppelstern::ObservationDesk</name>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="94" />
+        <location filename="../instruments/ObservationDesk.cpp" line="88" />
         <source>Aufgabe laden</source>
         <translation>Load task</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="94" />
+        <location filename="../instruments/ObservationDesk.cpp" line="88" />
         <source>Code der Aufgabe:</source>
         <translation>Code of the task:</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="104" />
+        <location filename="../instruments/ObservationDesk.cpp" line="98" />
         <source>Beobachtungen importieren</source>
         <translation>Import observations</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="104" />
-        <location filename="../instruments/ObservationDesk.cpp" line="134" />
-        <location filename="../instruments/ObservationDesk.cpp" line="486" />
-        <location filename="../instruments/ObservationDesk.cpp" line="488" />
+        <location filename="../instruments/ObservationDesk.cpp" line="98" />
+        <location filename="../instruments/ObservationDesk.cpp" line="128" />
+        <location filename="../instruments/ObservationDesk.cpp" line="480" />
+        <location filename="../instruments/ObservationDesk.cpp" line="482" />
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="109" />
+        <location filename="../instruments/ObservationDesk.cpp" line="103" />
         <source>Messungen importiert: %1 aus %2</source>
         <translation>Measurements imported: %1 from %2</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="113" />
+        <location filename="../instruments/ObservationDesk.cpp" line="107" />
         <source>Beobachtungen importiert: %1 aus %2</source>
         <translation>Observations imported: %1 from %2</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="134" />
+        <location filename="../instruments/ObservationDesk.cpp" line="128" />
         <source>PNG-Bilder (*.png)</source>
         <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="135" />
-        <location filename="../instruments/ObservationDesk.cpp" line="486" />
+        <location filename="../instruments/ObservationDesk.cpp" line="129" />
+        <location filename="../instruments/ObservationDesk.cpp" line="480" />
         <source>Beobachtungen als CSV…</source>
         <translation>Observations as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="137" />
-        <location filename="../instruments/ObservationDesk.cpp" line="488" />
+        <location filename="../instruments/ObservationDesk.cpp" line="131" />
+        <location filename="../instruments/ObservationDesk.cpp" line="482" />
         <source>Kurve als CSV…</source>
         <translation>Curve as CSV…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="139" />
+        <location filename="../instruments/ObservationDesk.cpp" line="133" />
         <source>Diagramm als PNG…</source>
         <translation>Chart as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="141" />
+        <location filename="../instruments/ObservationDesk.cpp" line="135" />
         <source>Szene als PNG…</source>
         <translation>Scene as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="143" />
+        <location filename="../instruments/ObservationDesk.cpp" line="137" />
         <source>Fenster als PNG…</source>
         <translation>Window as PNG…</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="146" />
+        <location filename="../instruments/ObservationDesk.cpp" line="140" />
         <source>CSV mit Dezimalpunkt und Komma</source>
         <translation>CSV with decimal point and comma</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="198" />
+        <location filename="../instruments/ObservationDesk.cpp" line="192" />
         <source>km/s</source>
         <translation>km/s</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="198" />
+        <location filename="../instruments/ObservationDesk.cpp" line="192" />
         <source>Diagrammeinheiten</source>
         <translation>chart units</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="287" />
+        <location filename="../instruments/ObservationDesk.cpp" line="281" />
         <source>%1: %2 Messungen aus %3</source>
         <translation>%1: %2 measurements from %3</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="366" />
+        <location filename="../instruments/ObservationDesk.cpp" line="360" />
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="371" />
+        <location filename="../instruments/ObservationDesk.cpp" line="365" />
         <source>Es gibt keine Beobachtungen zu exportieren</source>
         <translation>There are no observations to export</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="420" />
+        <location filename="../instruments/ObservationDesk.cpp" line="414" />
         <source>%1 Messungen aus %2</source>
         <translation>%1 measurements from %2</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="438" />
+        <location filename="../instruments/ObservationDesk.cpp" line="432" />
         <source>System: %1</source>
         <translation>System: %1</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="440" />
+        <location filename="../instruments/ObservationDesk.cpp" line="434" />
         <source>Modell (ohne Einheiten)</source>
         <translation>Model (no units)</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="426" />
+        <location filename="../instruments/ObservationDesk.cpp" line="420" />
         <source>N = %1, Spanne %2 P, σ = %3 %4, Startwert %5</source>
         <translation>N = %1, span %2 P, σ = %3 %4, seed %5</translation>
     </message>
     <message>
-        <location filename="../instruments/ObservationDesk.cpp" line="458" />
+        <location filename="../instruments/ObservationDesk.cpp" line="452" />
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
     </message>

@@ -214,6 +214,9 @@ ENGLISH = {
     "Lage der Ellipse, Periastronwinkel": "Orientation of the ellipse, periastron angle",
     "Lädt die Aufgabe mit diesem Code (\"Aufgabe: unbekanntes System\").":
         "Loads the task with this code (\"Task: unknown system\").",
+    "Macht eine Aufgabe wie der Knopf \"Aufgabe: unbekanntes System\" mit den Beobachtungen aus --observations, --span und --noise, gibt ihren Code aus und endet; mit --seed K zu jedem K dieselbe.":
+        "Makes a task as the button \"Task: unknown system\" does, with the observations of --observations, --span and --noise, prints its code and ends; with --seed K the same one for each K.",
+    "--new-task gilt nicht mit --task": "--new-task does not go with --task",
     "Löschen": "Clear",
     "M = %1 M☉": "M = %1 M☉",
     "M min": "M min",

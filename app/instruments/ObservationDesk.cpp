@@ -45,7 +45,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <stdexcept>
 
 namespace doppelstern {
@@ -64,11 +63,6 @@ void OnClick(QObject* context, QAbstractButton* button, Handler handler) {
     ConnectGuarded(button, &QAbstractButton::clicked, context, std::move(handler));
 }
 
-std::uint32_t FreshSeed() {
-    std::random_device device;
-    return device() & 0x7fffffffu;
-}
-
 } // namespace
 
 ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson& lesson,
@@ -83,10 +77,10 @@ ObservationDesk::ObservationDesk(TForm1& form, Instruments& instruments, Lesson&
     box_->show();
 
     OnClick(this, box_->Observe, [this] { ObserveNow(); });
-    OnClick(this, box_->Reroll, [this] { RerollSeed(FreshSeed()); });
+    OnClick(this, box_->Reroll, [this] { RerollSeed(Lesson::FreshSeed()); });
     OnClick(this, box_->Clear, [this] { ClearObservations(); });
     OnClick(this, box_->Fit, [this] { FitNow(); });
-    OnClick(this, box_->NewTask, [this] { NewTask(FreshSeed()); });
+    OnClick(this, box_->NewTask, [this] { NewTask(Lesson::FreshSeed()); });
     OnClick(this, box_->Resolve, [this] { ResolveTask(); });
     OnClick(this, box_->LoadTask, [this] {
         bool ok = false;

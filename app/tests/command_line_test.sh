@@ -63,6 +63,21 @@ cmp -s "$scratch/a.csv" "$scratch/c.csv" && fail "another seed gave the same fil
 run --export-curve "$scratch/curve.csv" || fail "--export-curve failed"
 (($(wc -l <"$scratch/curve.csv") == 801)) || fail "a sweep is 800 ticks"
 
+# A task made as the window's button makes it: its code, the same for the same seed, loading
+# back as the same observations; without a seed, a new one each time.
+code=$(run --new-task --seed 5 --observations 30 --export-csv "$scratch/made.csv") || fail "--new-task"
+[[ $code =~ ^[0-9A-Z]{4}(-[0-9A-Z]{4}){4}$ ]] || fail "--new-task printed no code: $code"
+[[ $(run --new-task --seed 5 --observations 30) == "$code" ]] || fail "the same seed made another task"
+[[ $(run --new-task --seed 6 --observations 30) != "$code" ]] || fail "another seed made the same task"
+run --task "$code" --export-csv "$scratch/loaded.csv" || fail "--task with a made code"
+cmp -s "$scratch/made.csv" "$scratch/loaded.csv" || fail "the made task's code loads other observations"
+(($(wc -l <"$scratch/made.csv") == 31)) || fail "the task's 30 observations and a header expected"
+[[ $(run --new-task) != $(run --new-task) ]] || fail "two tasks without a seed are the same"
+message=$(run --new-task --noise 500 2>&1 >/dev/null)
+(($? == 1)) || fail "--new-task with a scatter no code carries did not fail"
+[[ $message == *"Die Streuung liegt nicht zwischen 0 und 102.3 Diagrammeinheiten"* ]] ||
+    fail "--new-task --noise 500: $message"
+
 # Noiseless observations fitted give back the sliders' K.
 run --noise 0 --observations 40 --export-csv "$scratch/clean.csv" --mass-ratio 12 \
     --eccentricity 0.3 --periastron 200 || fail "clean observations"
@@ -187,6 +202,7 @@ check_refusal '--seed: "1.5" ist keine ganze Zahl' --seed 1.5
 check_refusal '--seed: 9999999999 liegt nicht zwischen 0 und 4294967295' --seed 9999999999
 check_refusal '--inclination: "1,000" ist mehrdeutig' --inclination 1,000
 check_refusal '--export-csv: der Dateiname fehlt' --export-csv ""
+check_refusal '--new-task gilt nicht mit --task' --new-task --task 3622-6GA1-XR18-D7BH-FK07
 check_refusal '--export-curve: der Dateiname fehlt' --export-curve ""
 check_refusal '--fit: der Dateiname fehlt' --fit ""
 check_refusal '--fit: "builtin:gaia" ist nicht eingebaut; eingebaut sind: builtin:gaia-bh1' \

@@ -241,6 +241,22 @@ test("a task made in the page is the program's task of the same code", NeedsProg
   await page.close();
 });
 
+test("a task made by the program loads in the page as the same observations", NeedsProgram, async () => {
+  const file = path.join(scratch, "made.csv");
+  const code = runProgram(["--new-task", "--seed", "20261218", "--observations", "25", "--span", "1.5",
+    "--export-csv", file]).trim();
+  assert.match(code, /^[0-9A-Z]{4}(-[0-9A-Z]{4}){4}$/);
+  const page = await columnPage("de");
+  await click(page, "LoadTask");
+  await page.fill("#load-task-code", code);
+  await page.locator("#load-task-dialog button[value=ok]").click();
+  assert.equal(await takeError(page), null);
+  assert.equal(await page.evaluate(() => window.doppelsternTest.ask("observationsCsv", 1)), readFileSync(file, "utf8"));
+  assert.equal(await page.inputValue(fieldOf("TaskCode")), code);
+  assert.deepEqual([await page.inputValue(fieldOf("Count")), await page.inputValue(fieldOf("Span"))], ["25", "1,5"]);
+  await page.close();
+});
+
 // ---- the controls
 
 const Lesson = Translations.Lesson;
