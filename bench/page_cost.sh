@@ -4,8 +4,8 @@
 # it, and the page (build-web/doppelstern.html) in Debian's Chromium with a window on the same
 # kind of X server (bench/page_cost.mjs). For each: the time to the first picture of the star
 # (the desktop's from its start, the page's from navigation and from the browser's launch), and
-# the CPU time (user and system, from /proc/PID/stat) of the program, for the browser of all its
-# processes, while the simulation runs (Start, then SECONDS) and at rest (after Stop, SECONDS), in
+# the CPU time (from /proc: the desktop's of all its threads, the browser's of all its
+# processes) while the simulation runs (Start, then SECONDS) and at rest (after Stop, SECONDS), in
 # per cent of one core, with the X server's share beside it, and for the browser the same with an
 # empty page, and with a page that does the least a page showing a run can do
 # (bench/page_floor.html), its floor. Then the page's size and the zip's.
@@ -29,67 +29,29 @@ for need in "$probe" "$program"; do
 done
 [[ -f $page && -d web/page/node_modules/playwright-core ]] ||
     { echo "page_cost: run ./dev test-web first ($page, playwright-core)" >&2; exit 2; }
-ticks_per_second=$(getconf CLK_TCK)
-
-# User and system CPU ticks of one process.
-ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' /proc/"$1"/stat; }
-
-median_range() { # the column's median, its least and its greatest value
-    sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-                                        printf "%.1f (%.1f-%.1f)", m, v[1], v[NR] }'
-}
+# shellcheck source=bench/cost_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/cost_common.sh"
 
 results=$(mktemp -d)
 pid=""
-xvfb=""
 cleanup() {
     [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    stop_x
     rm -rf "$results"
 }
 trap cleanup EXIT
 
-start_x() {
-    local n
-    for n in $(seq 300 400); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        export DISPLAY=:$n
-        break
-    done
-    Xvfb "$DISPLAY" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-}
-
-stop_x() {
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=""
-}
-
-# Per cent of one core used by the program and, in the same time, by the X server.
-percent_of_core() { # pid
-    local before server_before after server_after
-    before=$(ticks "$1")
-    server_before=$(ticks "$xvfb")
-    sleep "$seconds"
-    after=$(ticks "$1")
-    server_after=$(ticks "$xvfb")
-    awk -v d=$((after - before)) -v x=$((server_after - server_before)) -v s="$seconds" \
-        -v hz="$ticks_per_second" 'BEGIN { printf "%.3f %.3f\n", 100 * d / hz / s, 100 * x / hz / s }'
-}
-
 measure_desktop() { # run
     local first window running server_running resting server_resting
-    start_x
+    start_x 1600x900x24
     read -r pid first < <(env -u QT_QPA_PLATFORM "$probe" "$program" "$caption")
     window=$(xdotool search --name "^$caption\$" | head -n 1)
     xdotool mousemove --window "$window" 555 687 click 1 # Start
     sleep 1
-    read -r running server_running < <(percent_of_core "$pid")
+    read -r running server_running < <(percent_of_core "$pid" "$seconds")
     xdotool mousemove --window "$window" 649 687 click 1 # Stop
     sleep 1
-    read -r resting server_resting < <(percent_of_core "$pid")
+    read -r resting server_resting < <(percent_of_core "$pid" "$seconds")
     xdotool mousemove --window "$window" 947 687 click 1 # Ende
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill "$pid" 2>/dev/null || true
@@ -102,7 +64,7 @@ measure_desktop() { # run
 
 measure_page() { # run
     local line first launch running server_running resting server_resting blank floor
-    start_x
+    start_x 1600x900x24
     line=$(node bench/page_cost.mjs "$seconds" "$xvfb")
     stop_x
     read -r first launch running server_running resting server_resting blank floor <<<"$line"
