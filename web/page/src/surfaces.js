@@ -11,10 +11,25 @@
 
 const Surfaces = new WeakMap();
 
+// Whether control of a canvas may be handed over: only where an OffscreenCanvas draws in 2D, since
+// a canvas handed over can never be drawn into itself again (some browsers had OffscreenCanvas
+// for WebGL alone).
+let offscreen2d = null;
+function canHandOver(canvas) {
+  if (offscreen2d === null) {
+    try {
+      offscreen2d = typeof OffscreenCanvas === "function" && new OffscreenCanvas(1, 1).getContext("2d") !== null;
+    } catch {
+      offscreen2d = false;
+    }
+  }
+  return offscreen2d && typeof canvas.transferControlToOffscreen === "function";
+}
+
 export function paintSurface(canvas) {
   let surface = Surfaces.get(canvas);
   if (!surface) {
-    surface = typeof canvas.transferControlToOffscreen === "function" ? canvas.transferControlToOffscreen() : canvas;
+    surface = canHandOver(canvas) ? canvas.transferControlToOffscreen() : canvas;
     Surfaces.set(canvas, surface);
   }
   return surface;

@@ -129,8 +129,10 @@ after(async () => {
   await browser?.close();
 });
 
-async function openManual(language, watch) {
+async function openManual(language, watch, { offscreen = true } = {}) {
   const page = await browser.context.newPage();
+  // As a browser without OffscreenCanvas for 2D drawing: the page draws into its canvases.
+  if (!offscreen) await page.addInitScript(() => delete globalThis.OffscreenCanvas);
   if (watch) {
     page.on("console", (m) => {
       if (m.type() === "error" || m.type() === "warning") watch.push(m.text());
@@ -145,8 +147,8 @@ async function openManual(language, watch) {
   return page;
 }
 
-async function compareRun(run, language, problems) {
-  const page = await openManual(language, problems);
+async function compareRun(run, language, problems, options) {
+  const page = await openManual(language, problems, options);
   try {
     for (const [k, expected] of run.steps.entries()) {
       if (k > 0) await perform(page, expected.step);
@@ -194,6 +196,21 @@ test("in English the axes and the edits' numbers are English, the pictures still
     await compareRun(run, "en", problems);
   }
   assert.deepEqual(problems, []);
+});
+
+test("without OffscreenCanvas the page draws into its canvases, the same pictures", async () => {
+  const problems = [];
+  const runs = nativeRuns("de").filter((r) => ["first picture", "start and 300 ticks", "end"].includes(r.name));
+  assert.equal(runs.length, 3, "the scripts were found");
+  for (const run of runs) await compareRun(run, "de", problems, { offscreen: false });
+  assert.deepEqual(problems, []);
+  // Drawn into itself, the canvas gives its own context, which a canvas handed over refuses.
+  const page = await openManual("de", problems, { offscreen: false });
+  assert.equal(await page.evaluate(() => document.querySelector('[data-control="PaintBox1"]').getContext("2d") !== null), true);
+  await page.close();
+  const handedOver = await openManual("de", problems);
+  await assert.rejects(handedOver.evaluate(() => document.querySelector('[data-control="PaintBox1"]').getContext("2d")));
+  await handedOver.close();
 });
 
 // Counts what the page schedules from its very start: animation frames and timers.
