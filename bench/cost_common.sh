@@ -3,6 +3,15 @@
 # each run, a process's CPU time, and the median of a column of figures. Sourced, not run.
 
 xvfb=""
+# The program being measured, and a folder for the runs' figures; both go when the script ends.
+pid=""
+results=$(mktemp -d)
+cleanup() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    stop_x
+    rm -rf "$results"
+}
+trap cleanup EXIT
 
 # A fresh X server on a free display, exported as DISPLAY; it answers before this returns.
 start_x() { # screen geometry

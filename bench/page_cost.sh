@@ -32,15 +32,6 @@ done
 # shellcheck source=bench/cost_common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cost_common.sh"
 
-results=$(mktemp -d)
-pid=""
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    stop_x
-    rm -rf "$results"
-}
-trap cleanup EXIT
-
 measure_desktop() { # run
     local first window running server_running resting server_resting
     start_x 1600x900x24

@@ -27,15 +27,6 @@ done
 # shellcheck source=bench/cost_common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cost_common.sh"
 
-results=$(mktemp -d)
-pid=""
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    stop_x
-    rm -rf "$results"
-}
-trap cleanup EXIT
-
 measure() { # index program run
     local window first running server_running resting server_resting peak_kib
     start_x 1280x1024x24

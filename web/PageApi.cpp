@@ -211,6 +211,10 @@ int ds_running(const ds_session* s) {
 int ds_rotated(const ds_session* s) {
     return s->session.Simulation().State().SceneRotated ? 1 : 0;
 }
+double ds_sweep_anomaly(const ds_session* s) {
+    return s->session.Simulation().SweepAnomaly().value_or(
+        std::numeric_limits<double>::quiet_NaN());
+}
 
 int ds_show_info(ds_session* s) {
     return Pressed(s, Control::Button8, [s] { s->session.ShowInfo(); });

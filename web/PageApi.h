@@ -89,6 +89,10 @@ int ds_tick(ds_session* session, int count);
 int ds_running(const ds_session* session);
 /* Whether the scene is turned ("Zurückdrehen" is the button to show). */
 int ds_rotated(const ds_session* session);
+/* The true anomaly at which the chart's sweep began, NaN before the first Start. It places the
+ * model curve and the observations on the chart, so the page asks for those again after ticks
+ * only when it changed, as it does when a sweep begins anew. */
+double ds_sweep_anomaly(const ds_session* session);
 /* "Info" and "Formeln" (the page over the scene, the run stopped) and the pages' "Zurück". */
 int ds_show_info(ds_session* session);
 int ds_show_formulas(ds_session* session);

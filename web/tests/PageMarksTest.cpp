@@ -6,6 +6,7 @@
 #include "PageApi.h"
 
 #include "ChartGeometry.h"
+#include "Constants.h"
 #include "Desk.h"
 #include "Lesson.h"
 #include "MarkPlaces.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace doppelstern;
@@ -256,6 +258,29 @@ TEST(PageMarks, MarkersGoWithAnErasedCurve) {
     const Session fresh = NewSession();
     ASSERT_EQ(ds_click_chart(fresh.get(), 100, 150), DS_OK);
     EXPECT_EQ(ds_markers(fresh.get())[0], 0);
+}
+
+// The sweep's anomaly is what moves the curve and the observations on the chart after ticks: it
+// stands while a sweep runs, changes with the next, and with it their places change.
+TEST(PageMarks, TheSweepsAnomalyChangesWithThePlacesOfCurveAndObservations) {
+    const Session fresh = NewSession();
+    EXPECT_TRUE(std::isnan(ds_sweep_anomaly(fresh.get())));
+    PageAndDesk run;
+    run.Begin();
+    ds_session* s = run.page.get();
+    ASSERT_EQ(ds_observe(s), DS_OK);
+    const auto places = [s] {
+        return std::pair(Items(ds_model_curve(s), 2, 1), Items(ds_observation_marks(s), 4));
+    };
+    const double first = ds_sweep_anomaly(s);
+    const auto shown = places();
+    EXPECT_FALSE(std::isnan(first));
+    run.Ticks(TicksPerSweep);
+    EXPECT_EQ(ds_sweep_anomaly(s), first);
+    EXPECT_EQ(places(), shown);
+    run.Ticks(1);
+    EXPECT_NE(ds_sweep_anomaly(s), first);
+    EXPECT_NE(places(), shown);
 }
 
 // The cursor's readout is the lesson's, in the session's number format, with the nearest

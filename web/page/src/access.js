@@ -5,7 +5,6 @@
 
 import { focusTarget } from "./controls.js";
 import { coreText, translator } from "./translate.js";
-import { readNumbers } from "./core.js";
 
 // The window translates its screen readers' texts in its own class's context.
 const ReaderContext = "doppelstern::TForm1";
@@ -45,16 +44,7 @@ export function installReaders(doc, simulation, data) {
   const ask = simulation.core.cwrap("ds_view_descriptions", "string", ["number"]);
   let language = null;
   let described = "";
-  // Of what the descriptions tell, ticks can change only whether the run goes on, the turn and the
-  // markers (they go with an erased curve): after ticks alone the core is asked only then.
-  const { api } = simulation;
-  const tickStamp = () =>
-    [api.running(session), api.rotated(session), readNumbers(simulation.core, api.markers(session), 6).length].join();
-  let describedStamp = "";
-  const follow = ({ ticksAlone = false } = {}) => {
-    const stamp = tickStamp();
-    if (ticksAlone && stamp === describedStamp && simulation.language() === language) return;
-    describedStamp = stamp;
+  const follow = () => {
     const now = simulation.language();
     if (now !== language) {
       language = now;

@@ -19,27 +19,12 @@ export function installColumn(simulation, status, data) {
   const dialog = makeTaskDialog(doc, english, simulation.language());
   const box = makeObservations(doc, column, simulation, status, english, (take) => dialog.ask(take));
 
-  // A tick moves the orbit and the curve, never the sliders or the lesson that the panel reads,
-  // while the core's panel costs a millisecond with many observations: after ticks alone the
-  // column only looks, cheaply, whether the markers went with an erased curve or anything else
-  // it can see without the panel moved.
-  const stamp = () =>
-    [
-      readNumbers(simulation.core, api.markers(s), 6).length,
-      [0, 1, 2, 3, 4].map((k) => api.slider(s, k)),
-      api.observationCount(s),
-      api.choice(s),
-      api.hasFit(s),
-      simulation.language(),
-    ].join();
-  let shownStamp = "";
   let shownText = null;
   let shownLanguage = null;
   function refresh() {
     const text = api.panel(s);
     const markers = api.panelMarkers(s);
     if (text === null || markers === null) return;
-    shownStamp = stamp();
     const language = simulation.language();
     const both = text + markers;
     if (both === shownText && language === shownLanguage) return;
@@ -54,10 +39,7 @@ export function installColumn(simulation, status, data) {
     showPanel(panel, json, english, language);
     box.show(json);
   }
-  simulation.onChange(({ ticksAlone }) => {
-    if (ticksAlone && stamp() === shownStamp) return;
-    refresh();
-  });
+  simulation.onChange(refresh);
 
   panel.choice.addEventListener("change", () => {
     const index = Number(panel.choice.value);

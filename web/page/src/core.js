@@ -26,6 +26,7 @@ const Functions = {
   tick: ["ds_tick", n, [n, n]],
   running: ["ds_running", n, [n]],
   rotated: ["ds_rotated", n, [n]],
+  sweepAnomaly: ["ds_sweep_anomaly", n, [n]],
   showInfo: ["ds_show_info", n, [n]],
   showFormulas: ["ds_show_formulas", n, [n]],
   back: ["ds_back", n, [n]],

@@ -14,7 +14,7 @@ import { coreText, translator } from "./translate.js";
 import { clipRect, copyToRgba, decodePicture, swapRedAndBlue } from "./pictures.js";
 import { paintInterval, ticksDue } from "./frames.js";
 import { paintContext } from "./surfaces.js";
-import { bindCore, DS_CHART_VIEW, DS_OK, DS_SCENE } from "./core.js";
+import { bindCore, DS_CHART_VIEW, DS_OK, DS_SCENE, readNumbers } from "./core.js";
 
 // By the core's numbers: the sliders, the run controls and the edits.
 const Sliders = ["ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "TrackBar1"];
@@ -173,17 +173,25 @@ export async function startSimulation({ doc, data, column, language, manual }) {
   }
 
 
-  // The page's other parts (the instruments, the marks) show what concerns them after every call;
-  // they are told whether the call only ran the timer's ticks, which move the orbit and the curve
-  // but leave the sliders and the lesson, so that they may look cheaply whether they need to ask.
+  // The page's other parts (the instruments, the marks) show what concerns them after every call
+  // that may have changed it. The timer's ticks move the orbit and the curve, drawn above, but
+  // leave the sliders and the lesson; besides the pictures they change only whether the run goes
+  // on, the sweep (a new one places the model curve and the observations anew) and the markers
+  // (they go with an erased curve). So after ticks alone the parts are told only when one of
+  // those changed, and are spared asking the core, a hundred times a second, for what stood.
   const listeners = [];
+  const tickStamp = () =>
+    [api.running(s), api.sweepAnomaly(s), readNumbers(core, api.markers(s), 6).length].join();
+  let stampTold = "";
   function afterCall(status, { ticksAlone = false } = {}) {
     paint(DS_SCENE, false);
     paint(DS_CHART_VIEW, false);
     showControls();
     // The error first: the listeners' calls of the core leave a new status behind.
     if (status !== DS_OK) showError();
-    for (const listener of listeners) listener({ ticksAlone });
+    const stamp = tickStamp();
+    if (!ticksAlone || stamp !== stampTold) for (const listener of listeners) listener();
+    stampTold = stamp;
     schedule();
   }
 
@@ -359,8 +367,8 @@ export async function startSimulation({ doc, data, column, language, manual }) {
   }
   doc.documentElement.dataset.simulation = "ready";
   // The session for the page's other parts: `act` runs a call of the core and shows what it
-  // changed (an error in the error box), `onChange` is told after every call, even a tick, with
-  // { ticksAlone } saying whether it was one.
+  // changed (an error in the error box), `onChange` is told after every call that may have
+  // changed more than the pictures.
   return {
     core,
     api,
